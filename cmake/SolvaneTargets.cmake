@@ -1,0 +1,49 @@
+# Each source folder builds one library from the files it holds, so adding a
+# class never means touching another folder's build file.
+
+function(solvane_sources out dir)
+    file(GLOB found CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.qrc")
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# solvane_library(name dir [EXCLUDE files...] [LINK libs...]) - a static
+# library of the folder's sources; does nothing while the folder has no source.
+function(solvane_library name dir)
+    cmake_parse_arguments(ARG "" "" "EXCLUDE;LINK" ${ARGN})
+    solvane_sources(all "${dir}")
+    foreach(skip ${ARG_EXCLUDE})
+        list(REMOVE_ITEM all "${dir}/${skip}")
+    endforeach()
+    set(sources ${all})
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|qrc)$")
+    if(NOT sources)
+        return()
+    endif()
+    add_library(${name} STATIC ${all})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARG_LINK})
+endfunction()
+
+# solvane_test(name dir [QT] [LINK libs...]) - one GoogleTest executable for
+# a test folder. QT tests get a QApplication and run offscreen.
+function(solvane_test name dir)
+    cmake_parse_arguments(ARG "QT" "" "LINK" ${ARGN})
+    solvane_sources(sources "${dir}")
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|qrc)$")
+    if(NOT sources)
+        return()
+    endif()
+    solvane_sources(all "${dir}")
+    add_executable(${name} ${all})
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+    if(ARG_QT)
+        target_link_libraries(${name} PRIVATE ${ARG_LINK} solvane_test_qt_main Qt6::Test GTest::gtest GTest::gmock)
+    else()
+        target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest_main GTest::gmock)
+    endif()
+    target_compile_definitions(${name} PRIVATE SOLVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+                   TIMEOUT 120)
+endfunction()
