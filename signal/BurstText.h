@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Function data is "[carrier]" followed by a burst text: mark-space pairs in
+// microseconds written "%d-%d ", the last space being the open end gap.
+
+inline constexpr int BURST_END_GAP = 65535;
+
+// Reads a burst typed in the given notation ("HEX" or anything else for
+// decimal) back into a burst text that always ends with the end gap. ok turns
+// false only for a malformed HEX text; the converted part is returned then.
+QString ParseBurstText(const QString &text, const QString &notation, bool &ok);
+
+// The burst text as shown in the given notation; "HEX" writes every number
+// as four hexadecimal digits of its low 16 bits. Empty for a malformed text.
+QString FormatBurstText(const QString &burst, const QString &notation);
+
+// The text with its last space replaced by the end gap, or the empty text
+// when it holds no pair.
+QString SetEndGap(const QString &burst);
+
+// The burst text of function data; carrier receives the hertz (0 when absent
+// or negative). Data whose "]" stands before index 6 gives an empty burst.
+QString SplitFunctionData(const QString &functionData, int &carrier);
+
+void AppendPulsePair(QString &burst, int mark, int space);
+
+QString HexWordToDecimal(const QString &word);
+QString DecimalToHexWord(const QString &number);

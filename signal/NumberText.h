@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringView>
+#include <cstdint>
+
+// Number readers for burst and function texts. They behave like the C
+// runtime's readers on sane input (leading blanks skipped, reading stops at the
+// first character that is not a digit) but saturate instead of overflowing, so
+// no text typed into a box can lead to undefined behaviour.
+
+// Unsigned decimal; no sign accepted. Saturates at 0xFFFFFFFF.
+std::uint32_t ReadUnsignedDecimal(QStringView text);
+
+// Unsigned hexadecimal (either case, no "0x" prefix). Saturates at 0xFFFFFFFF.
+std::uint32_t ReadUnsignedHex(QStringView text);
+
+// Signed decimal with an optional "+" or "-". Saturates at the int limits;
+// 0 when the text does not begin with a number.
+int ReadSignedDecimal(QStringView text);

@@ -1,0 +1,147 @@
+#include "signal/BurstText.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct ParseCase {
+    const char *text;
+    const char *notation;
+    const char *burst;
+    bool ok;
+};
+
+const ParseCase PARSE_CASES[] = {
+    {"2328-1194 0230-FFFF", "HEX", "9000-4500 560-65535 ", true},
+    {"0000-0230 0230-FFFF ", "HEX", "0-560 560-65535 ", true},
+    {"000G-0230 ", "HEX", "", false},
+    {"    -0230 ", "HEX", "", false},
+    {"2328-1194 0230+FFFF", "HEX", "9000-65535 ", false},
+    {"2328-1194 230-FFFF", "HEX", "9000-65535 ", false},
+    {"2328-", "HEX", "9000-65535 ", false},
+    {"2328-1194", "HEX", "9000-65535 ", true},
+    {"2328-1194+0230-FFFF", "HEX", "9000-65535 ", false},
+    // Texts ending inside a word must fail, not read past their end.
+    {"2328", "HEX", "", false},
+    {"2328-1194 02", "HEX", "9000-65535 ", false},
+    {"2328-1194 0230", "HEX", "9000-65535 ", false},
+    {"2328-1194 ", "hex", "2328-65535 ", true}, // notation is case-sensitive: decimal check
+    {"9000-4500 560-2000", "DEC", "9000-4500 560-65535 ", true},
+    {"9000-4500 560-20000 ", "DEC", "9000-4500 560-65535 ", true},
+    {"9000-4500 560-200000", "DEC", "", true},
+    {"9000-4500 560-200000 ", "DEC", "9000-4500 560-65535 ", true},
+    {"-100 ", "DEC", "", true},
+    {"9000-4500 560", "DEC", "", true},
+    {"abc-def ", "DEC", "abc-65535 ", true},
+    {"", "DEC", "", true},
+    {"", "HEX", "", true},
+};
+
+TEST(BurstText, ParseBurstTextTable)
+{
+    for (const ParseCase &c : PARSE_CASES) {
+        bool ok = !c.ok;
+        const QString burst =
+            ParseBurstText(QString::fromLatin1(c.text), QString::fromLatin1(c.notation), ok);
+        EXPECT_EQ(burst, QString::fromLatin1(c.burst)) << c.text << " / " << c.notation;
+        EXPECT_EQ(ok, c.ok) << c.text << " / " << c.notation;
+    }
+}
+
+TEST(BurstText, FormatBurstTextTable)
+{
+    const struct {
+        const char *burst;
+        const char *notation;
+        const char *shown;
+    } cases[] = {
+        {"9000-4500 560-65535 ", "HEX", "2328-1194 0230-FFFF "},
+        {"9000-4500 560-65535", "HEX", "2328-1194 0230-FFFF "},
+        {"70000-100 ", "HEX", "1170-0064 "},
+        {"9000-4500 560-200000", "HEX", ""},
+        {"9000", "HEX", ""},
+        {"-100 ", "HEX", ""},
+        {"99999999999-1 ", "HEX", "FFFF-0001 "}, // saturates instead of overflowing
+        {"anything", "DEC", "anything"},
+        {"", "HEX", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FormatBurstText(QString::fromLatin1(c.burst), QString::fromLatin1(c.notation)),
+                  QString::fromLatin1(c.shown))
+            << c.burst;
+}
+
+TEST(BurstText, HexAndDecimalRoundTrip)
+{
+    const QString burst = QStringLiteral("9000-4500 560-560 560-1690 0-65535 ");
+    bool ok = false;
+    EXPECT_EQ(ParseBurstText(FormatBurstText(burst, QStringLiteral("HEX")), QStringLiteral("HEX"), ok),
+              burst);
+    EXPECT_TRUE(ok);
+}
+
+TEST(BurstText, SetEndGapTable)
+{
+    const struct {
+        const char *burst;
+        const char *result;
+    } cases[] = {
+        {"9000-4500 ", "9000-65535 "},
+        {"1-2", "1-65535 "},
+        {"9000-4500 560-560", "9000-4500 560-65535 "},
+        {"x-", ""},
+        {"12", ""},
+        {"-123", ""},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SetEndGap(QString::fromLatin1(c.burst)), QString::fromLatin1(c.result)) << c.burst;
+}
+
+TEST(BurstText, SplitFunctionDataTable)
+{
+    const struct {
+        const char *data;
+        const char *burst;
+        int carrier;
+    } cases[] = {
+        {"[38000]9000-4500 560-65535 ", "9000-4500 560-65535 ", 38000},
+        {"[9999]9000-65535 ", "", 0},
+        {"[-38000]100-65535 ", "100-65535 ", 0},
+        {"[38000]", "", 38000},
+        {"[abcde]1-65535 ", "1-65535 ", 0},
+        {"[99999999999]1-65535 ", "1-65535 ", 2147483647},
+        {"9000-4500 ", "", 0},
+        {"", "", 0},
+    };
+    for (const auto &c : cases) {
+        int carrier = -1;
+        EXPECT_EQ(SplitFunctionData(QString::fromLatin1(c.data), carrier), QString::fromLatin1(c.burst))
+            << c.data;
+        EXPECT_EQ(carrier, c.carrier) << c.data;
+    }
+}
+
+TEST(BurstText, AppendPulsePairWritesSignedValues)
+{
+    QString burst;
+    AppendPulsePair(burst, 9000, 4500);
+    EXPECT_EQ(burst, QStringLiteral("9000-4500 "));
+    AppendPulsePair(burst, -1, 65535);
+    EXPECT_EQ(burst, QStringLiteral("9000-4500 -1-65535 "));
+}
+
+TEST(BurstText, WordConverters)
+{
+    EXPECT_EQ(HexWordToDecimal(QStringLiteral("FFFF")), QStringLiteral("65535"));
+    EXPECT_EQ(HexWordToDecimal(QStringLiteral(" 1a")), QStringLiteral("26"));
+    EXPECT_EQ(HexWordToDecimal(QStringLiteral("FFFFFFFFF")), QStringLiteral("4294967295"));
+    EXPECT_EQ(HexWordToDecimal(QStringLiteral("G1")), QStringLiteral("0"));
+    EXPECT_EQ(DecimalToHexWord(QStringLiteral("560")), QStringLiteral("0230"));
+    EXPECT_EQ(DecimalToHexWord(QStringLiteral("65536")), QStringLiteral("0000"));
+    EXPECT_EQ(DecimalToHexWord(QStringLiteral(" 12x")), QStringLiteral("000C"));
+    EXPECT_EQ(DecimalToHexWord(QStringLiteral("-5")), QStringLiteral("0000"));
+}
+
+} // namespace
