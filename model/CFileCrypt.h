@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/CAesCipher.h"
+#include "model/ContainerKeys.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The container of library files: a magic, a salt, then the payload, its
+// padding and its length under one AES-128 CFB stream keyed by the kind's key
+// part and the salt. Files that start with no magic are read as plain text.
+class CFileCrypt
+{
+public:
+    enum Kind {
+        kLibrary = 1, // "LIBI", the only kind the program writes
+        kPicture = 2, // "PICL"
+        kProject = 3, // "PRJF"
+    };
+
+    explicit CFileCrypt(const ContainerKeys &keys = ContainerKeys());
+
+    // Replaces the file atomically: on any failure the old file stays whole.
+    // The salt words come from the C runtime's rand(), which the caller seeds.
+    bool WriteFile(int kind, const char *payload, std::uint64_t length, const QString &path);
+    // On success buffer holds the payload, any padding of its last block and a
+    // terminating NUL; length is the payload's length.
+    bool ReadFile(const QString &path, std::vector<char> &buffer, std::uint64_t &length);
+    // Deciphers with the key of the last file read; 0 when refused.
+    std::size_t DecryptInPlace(char *buffer, std::size_t length);
+
+private:
+    bool SelectKind(int kind);
+    void BuildKey();
+
+    ContainerKeys m_keys;
+    CAesCipher m_cipher;
+    std::array<std::uint8_t, 4> m_salt{};
+    ContainerKeys::KeyPart m_keyPart{};
+    std::array<std::uint8_t, 16> m_key{};
+};

@@ -1,0 +1,194 @@
+#include "model/CFileCrypt.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <sys/resource.h>
+
+namespace
+{
+
+class CFileCryptTest : public ::testing::Test
+{
+protected:
+    QString PathOf(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    static QByteArray ReadAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void WriteRaw(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QTemporaryDir m_dir;
+};
+
+std::string Payload(std::size_t size)
+{
+    std::string text;
+    for (std::size_t i = 0; i < size; ++i)
+        text += char('a' + i % 26);
+    return text;
+}
+
+TEST_F(CFileCryptTest, FileSizeLayoutAndRoundTripByPayloadLength)
+{
+    struct Case {
+        std::size_t payload;
+        qint64 fileSize;
+        bool readable;
+    };
+    const Case cases[] = {{0, 24, false}, {1, 40, true}, {16, 40, true}, {17, 56, true}, {1000, 1032, true}};
+    std::srand(7);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.payload);
+        const QString path = PathOf("lib_IR.lib");
+        const std::string payload = Payload(c.payload);
+        CFileCrypt writer;
+        ASSERT_TRUE(writer.WriteFile(CFileCrypt::kLibrary, payload.data(), payload.size(), path));
+        const QByteArray raw = ReadAll(path);
+        ASSERT_EQ(raw.size(), c.fileSize);
+        EXPECT_EQ(raw.left(4), "LIBI");
+        // Salt words are 15-bit values whatever range rand() has.
+        EXPECT_EQ(raw[5] & 0x80, 0);
+        EXPECT_EQ(raw[7] & 0x80, 0);
+        if (c.payload > 0) {
+            EXPECT_EQ(raw.indexOf(QByteArray::fromStdString(payload.substr(0, 8))), -1);
+        }
+
+        CFileCrypt reader;
+        std::vector<char> buffer{'x'};
+        std::uint64_t length = 99;
+        ASSERT_EQ(reader.ReadFile(path, buffer, length), c.readable);
+        if (!c.readable) {
+            EXPECT_EQ(length, 0u);
+            EXPECT_TRUE(buffer.empty());
+            continue;
+        }
+        ASSERT_EQ(length, c.payload);
+        ASSERT_EQ(buffer.size(), std::size_t(c.fileSize - 8 + 1));
+        EXPECT_EQ(std::string(buffer.data(), length), payload);
+        const std::size_t padding = c.payload % 16 == 0 ? 0 : 16 - c.payload % 16;
+        EXPECT_EQ(std::string(buffer.data() + length, padding), std::string(padding, 'Z'));
+        EXPECT_EQ(buffer[length + padding], '\0');
+    }
+}
+
+TEST_F(CFileCryptTest, EveryKindUsesItsMagicAndKeySetting)
+{
+    const std::string payload = Payload(50);
+    const char *magics[] = {"LIBI", "PICL", "PRJF"};
+    for (int kind = 1; kind <= 3; ++kind) {
+        const QString path = PathOf("kind.bin");
+        ASSERT_TRUE(CFileCrypt().WriteFile(kind, payload.data(), payload.size(), path));
+        EXPECT_EQ(ReadAll(path).left(4), magics[kind - 1]);
+        std::vector<char> buffer;
+        std::uint64_t length = 0;
+        ASSERT_TRUE(CFileCrypt().ReadFile(path, buffer, length));
+        EXPECT_EQ(std::string(buffer.data(), length), payload);
+    }
+
+    ContainerKeys own;
+    EXPECT_FALSE(ContainerKeys::AssignHex(own.libraryKey, "00112233"));
+    EXPECT_FALSE(ContainerKeys::AssignHex(own.libraryKey, "00112233445566778899aaXX"));
+    EXPECT_EQ(own.libraryKey, ContainerKeys().libraryKey);
+    ASSERT_TRUE(ContainerKeys::AssignHex(own.libraryKey, "00 11 22 33 44 55 66 77 88 99 aa BB"));
+    EXPECT_EQ(ContainerKeys::ToHex(own.libraryKey), "00112233445566778899aabb");
+
+    const QString path = PathOf("own.lib");
+    ASSERT_TRUE(CFileCrypt(own).WriteFile(CFileCrypt::kLibrary, payload.data(), payload.size(), path));
+    std::vector<char> buffer;
+    std::uint64_t length = 0;
+    ASSERT_TRUE(CFileCrypt(own).ReadFile(path, buffer, length));
+    EXPECT_EQ(std::string(buffer.data(), length), payload);
+    const bool readWithDefaults = CFileCrypt().ReadFile(path, buffer, length);
+    EXPECT_FALSE(readWithDefaults && std::string(buffer.data(), length) == payload);
+}
+
+TEST_F(CFileCryptTest, PlainTextIsReadUnchangedFromFortyBytes)
+{
+    const QByteArray json = R"({"libraryName":"Home","libraries":[],"x":1})";
+    ASSERT_GE(json.size(), 40);
+    const QString path = PathOf("plain.json");
+    WriteRaw(path, json);
+    std::vector<char> buffer;
+    std::uint64_t length = 0;
+    ASSERT_TRUE(CFileCrypt().ReadFile(path, buffer, length));
+    EXPECT_EQ(QByteArray(buffer.data(), qsizetype(length)), json);
+    EXPECT_EQ(buffer.back(), '\0');
+
+    WriteRaw(path, json.left(39));
+    EXPECT_FALSE(CFileCrypt().ReadFile(path, buffer, length));
+    EXPECT_FALSE(CFileCrypt().ReadFile(PathOf("missing.lib"), buffer, length));
+}
+
+TEST_F(CFileCryptTest, RefusesBrokenContainers)
+{
+    const QString path = PathOf("broken.lib");
+    const std::string payload = Payload(17);
+    ASSERT_TRUE(CFileCrypt().WriteFile(CFileCrypt::kLibrary, payload.data(), payload.size(), path));
+    const QByteArray whole = ReadAll(path);
+
+    std::vector<char> buffer;
+    std::uint64_t length = 0;
+    // A body that is not whole blocks.
+    WriteRaw(path, whole.left(whole.size() - 1));
+    EXPECT_FALSE(CFileCrypt().ReadFile(path, buffer, length));
+    // Cut after the first block: the "length block" is padded payload whose
+    // value is far beyond the body.
+    WriteRaw(path, whole.left(40));
+    EXPECT_FALSE(CFileCrypt().ReadFile(path, buffer, length));
+    EXPECT_TRUE(buffer.empty());
+}
+
+TEST_F(CFileCryptTest, BadKindTouchesNoFile)
+{
+    const QString existing = PathOf("keep.lib");
+    WriteRaw(existing, "old content");
+    const std::string payload = Payload(20);
+    for (int kind : {0, 4, -1}) {
+        EXPECT_FALSE(CFileCrypt().WriteFile(kind, payload.data(), payload.size(), existing));
+        EXPECT_FALSE(CFileCrypt().WriteFile(kind, payload.data(), payload.size(), PathOf("new.lib")));
+    }
+    EXPECT_EQ(ReadAll(existing), "old content");
+    EXPECT_FALSE(QFile::exists(PathOf("new.lib")));
+}
+
+TEST_F(CFileCryptTest, FailedWriteKeepsTheOldFile)
+{
+    const QString path = PathOf("library_IR.lib");
+    const std::string oldPayload = Payload(100);
+    ASSERT_TRUE(CFileCrypt().WriteFile(CFileCrypt::kLibrary, oldPayload.data(), oldPayload.size(), path));
+    const QByteArray before = ReadAll(path);
+
+    // A file-size limit makes the write fail half-way, as a full disk would.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string bigPayload = Payload(100000);
+    const bool written =
+        CFileCrypt().WriteFile(CFileCrypt::kLibrary, bigPayload.data(), bigPayload.size(), path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_FALSE(CFileCrypt().WriteFile(CFileCrypt::kLibrary, oldPayload.data(), oldPayload.size(),
+                                        PathOf("no/such/folder/x.lib")));
+}
+
+} // namespace
