@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <json/value.h>
+
+// Reading fields from JSON read from a file. A value is taken only when its
+// JSON type is exactly the field's: an integer where a real is expected, a
+// real where an integer is expected, or an integer outside 32 bits leaves the
+// field as it was. None of these throws, whatever the shape of the document.
+
+// The member key of object, or a null value when object is not an object or lacks it.
+const Json::Value &JsonMember(const Json::Value &object, const char *key);
+
+bool IsJsonInt32(const Json::Value &value);
+
+void ReadJsonString(const Json::Value &object, const char *key, QString &field);
+void ReadJsonInt(const Json::Value &object, const char *key, int &field);
+void ReadJsonDouble(const Json::Value &object, const char *key, double &field);
+void ReadJsonBool(const Json::Value &object, const char *key, bool &field);
+
+// A text as a JSON string of 8-bit characters.
+Json::Value JsonString(const QString &text);
