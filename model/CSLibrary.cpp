@@ -1,0 +1,378 @@
+#include "model/CSLibrary.h"
+
+#include "model/FunctionNames.h"
+#include "model/JsonFields.h"
+#include "model/RemMode.h"
+#include "model/TextConversion.h"
+
+#include <algorithm>
+
+namespace
+{
+
+int PlaceholderPorts(int count)
+{
+    return std::clamp(count, 0, CSLibrary::kMaxSwitchPorts);
+}
+
+int InputId(int output, int input)
+{
+    return MakeFunctionId(output, kInputNumberBase + input);
+}
+
+} // namespace
+
+CSLibrary::CSLibrary() = default;
+CSLibrary::~CSLibrary() = default;
+
+void CSLibrary::Reset()
+{
+    model.clear();
+    selectedName.clear();
+    selectedIndex = -1;
+    treeItem = nullptr;
+    functionNames.clear();
+    functionItems.clear();
+    functions.clear();
+    baudrate = QStringLiteral("57600");
+    nbit = QStringLiteral("8");
+    parity = QStringLiteral("None");
+    stop = QStringLiteral("1");
+    flowcntr = QStringLiteral("None");
+    delay = 0.02;
+    encrypt = QStringLiteral("DEC");
+    first = 0.1;
+    next = 0.1;
+    repeat = 0;
+    min = 1;
+    carriage = 0;
+    catalogName.clear();
+    level = -5.0;
+    checkState = 0;
+    swout = 0;
+    year = 0;
+    mon = 0;
+    day = 0;
+    swin = 16;
+    control = 4;
+}
+
+void CSLibrary::ToJson(Json::Value &value, int index) const
+{
+    Json::Value &object = index < 0 ? value : value[static_cast<Json::ArrayIndex>(index)];
+    object["model"] = JsonString(model);
+    object["baudrate"] = JsonString(baudrate);
+    object["nbit"] = JsonString(nbit);
+    object["parity"] = JsonString(parity);
+    object["stop"] = JsonString(stop);
+    object["flowcntr"] = JsonString(flowcntr);
+    object["delay"] = delay;
+    object["encrypt"] = JsonString(encrypt);
+    object["repeat"] = repeat;
+    object["swout"] = swout;
+    object["swin"] = swin;
+    object["min"] = min;
+    object["first"] = first;
+    object["next"] = next;
+    object["level"] = level;
+    object["carriage"] = carriage;
+    object["handshaking"] = JsonString(handshaking);
+    object["official"] = JsonString(official);
+    object["interchardelay"] = JsonString(interchardelay);
+    object["comment"] = JsonString(comment);
+    object["control"] = control;
+    object["year"] = year;
+    object["mon"] = mon;
+    object["day"] = day;
+
+    // Functions of outputs the library no longer has stay in memory but are
+    // not saved; inputs are not bounded by swin here.
+    const qint64 idEnd = (qint64(swout) + 1) * kIdsPerOutput;
+    Json::Value extkeys(Json::objectValue);
+    for (const auto &record : functions) {
+        if (!record->IsPlaceholder() && record->id < idEnd)
+            extkeys[WideToStdString(record->name)] = record->ToJson();
+    }
+    object["extkeys"] = extkeys;
+}
+
+bool CSLibrary::FromJson(const Json::Value &value, bool keepSettings, bool skipFunctions)
+{
+    if (JsonMember(value, "model").type() != Json::stringValue)
+        return false;
+    if (!keepSettings) {
+        Reset();
+        ReadSettings(value);
+    }
+    if (skipFunctions)
+        return true;
+    return ReadFunctions(value, keepSettings);
+}
+
+void CSLibrary::ReadSettings(const Json::Value &object)
+{
+    ReadJsonString(object, "model", model);
+    ReadJsonString(object, "baudrate", baudrate);
+    ReadJsonString(object, "nbit", nbit);
+    ReadJsonString(object, "parity", parity);
+    ReadJsonString(object, "stop", stop);
+    ReadJsonString(object, "flowcntr", flowcntr);
+    ReadJsonDouble(object, "delay", delay);
+    ReadJsonString(object, "encrypt", encrypt);
+    ReadJsonInt(object, "swout", swout);
+    ReadJsonInt(object, "swin", swin);
+    ReadJsonInt(object, "repeat", repeat);
+    ReadJsonInt(object, "min", min);
+    ReadJsonDouble(object, "first", first);
+    ReadJsonDouble(object, "next", next);
+    ReadJsonDouble(object, "level", level);
+    ReadJsonInt(object, "carriage", carriage);
+    ReadJsonString(object, "handshaking", handshaking);
+    ReadJsonString(object, "official", official);
+    ReadJsonString(object, "interchardelay", interchardelay);
+    ReadJsonString(object, "comment", comment);
+    ReadJsonInt(object, "control", control);
+    ReadJsonInt(object, "year", year);
+    ReadJsonInt(object, "mon", mon);
+    ReadJsonInt(object, "day", day);
+}
+
+bool CSLibrary::ReadFunctions(const Json::Value &object, bool merging)
+{
+    // Standard numbers of output 0 already taken: a function read by its
+    // standard name gets the number only while it is free.
+    NumberFlags used(kFunctionNameCount, false);
+    if (merging) {
+        for (const auto &record : functions) {
+            if (!record->IsPlaceholder() && record->id >= 0 && record->id <= kStandardFunctionCount)
+                used[record->id] = true;
+        }
+    }
+
+    const Json::Value &extkeys = JsonMember(object, "extkeys");
+    const Json::Value &keys = JsonMember(object, "keys");
+    if (!extkeys.isNull()) {
+        ReadExtendedFunctions(extkeys, used);
+    } else if (!keys.isNull()) {
+        if (!keys.isObject() || keys.empty())
+            return false;
+        ReadLegacyFunctions(keys, used);
+    }
+    AddMissingPlaceholders(used);
+    return true;
+}
+
+void CSLibrary::ReadExtendedFunctions(const Json::Value &extkeys, NumberFlags &used)
+{
+    if (!extkeys.isObject())
+        return;
+    for (const std::string &member : extkeys.getMemberNames()) {
+        const Json::Value &object = extkeys[member];
+        const QString name = StdStringToWide(member);
+        if (!object.isObject() || HasDefinedFunction(name))
+            continue;
+        auto record = std::make_unique<CLibraryKeyData>();
+        record->name = name;
+        record->defined = 1;
+        record->ReadJson(object);
+        if (record->id == 0) {
+            const int number = FindStandardFunction(name);
+            if (!used[number])
+                record->id = number;
+        }
+        if (record->id >= 0 && record->id <= kStandardFunctionCount)
+            used[record->id] = true;
+        record->unchanged = 1;
+        AddReadFunction(std::move(record));
+    }
+}
+
+void CSLibrary::ReadLegacyFunctions(const Json::Value &keys, NumberFlags &used)
+{
+    for (const std::string &member : keys.getMemberNames()) {
+        const Json::Value &value = keys[member];
+        const QString name = StdStringToWide(member);
+        if (value.type() != Json::stringValue || HasDefinedFunction(name))
+            continue;
+        auto record = std::make_unique<CLibraryKeyData>();
+        record->name = name;
+        record->data = StdStringToWide(value.asString());
+        record->unchanged = 1;
+        record->defined = 1;
+        // Legacy files kept no repeat count; it is taken from the pairs of the burst.
+        record->again = 1 + static_cast<int>(record->data.mid(2).count(QLatin1Char('-')));
+        const int number = FindStandardFunction(name);
+        record->id = used[number] ? 0 : number;
+        used[record->id] = true;
+        AddReadFunction(std::move(record));
+    }
+}
+
+bool CSLibrary::HasDefinedFunction(const QString &name) const
+{
+    for (qsizetype i = 0; i < functionNames.size(); ++i) {
+        if (functionNames.at(i) == name && !functions[i]->IsPlaceholder())
+            return true;
+    }
+    return false;
+}
+
+void CSLibrary::AddReadFunction(std::unique_ptr<CLibraryKeyData> record)
+{
+    // When a further object is merged in, the real function takes the place
+    // of the placeholder that holds its name or its number.
+    for (int i = static_cast<int>(functions.size()) - 1; i >= 0; --i) {
+        const CLibraryKeyData &held = *functions[i];
+        if (held.IsPlaceholder() && (functionNames.at(i) == record->name || held.id == record->id))
+            EraseAt(i);
+    }
+    const QString name = record->name;
+    InsertAt(static_cast<int>(functions.size()), name, std::move(record));
+}
+
+void CSLibrary::AddMissingPlaceholders(NumberFlags &used)
+{
+    IdSet held = HeldIds();
+    if (RemMode) {
+        for (int number : g_StandardFunctionOrder) {
+            if (number > 0 && !used[number]) {
+                used[number] = true;
+                AddPlaceholderIfFree(number, held);
+            }
+        }
+    } else {
+        for (int number = 1; number <= kStandardFunctionCount; ++number) {
+            if (!used[number])
+                AddPlaceholderIfFree(number, held);
+        }
+        for (int input = 1; input <= PlaceholderPorts(swin); ++input)
+            AddPlaceholderIfFree(InputId(0, input), held);
+    }
+    for (int output = 1; output <= PlaceholderPorts(swout); ++output)
+        AddOutputPlaceholders(output, swin, held);
+}
+
+void CSLibrary::AddOutputPlaceholders(int output, int inputs, IdSet &held)
+{
+    for (int number : g_OutputStandardFunctions)
+        AddPlaceholderIfFree(MakeFunctionId(output, number), held);
+    for (int input = 1; input <= PlaceholderPorts(inputs); ++input)
+        AddPlaceholderIfFree(InputId(output, input), held);
+}
+
+void CSLibrary::AddPlaceholderIfFree(int id, IdSet &held)
+{
+    if (held.insert(id).second)
+        AddEmptyKey(id);
+}
+
+CSLibrary::IdSet CSLibrary::HeldIds() const
+{
+    IdSet ids;
+    for (const auto &record : functions)
+        ids.insert(record->id);
+    return ids;
+}
+
+std::unique_ptr<CSLibrary> CSLibrary::CloneByJson() const
+{
+    Json::Value object(Json::objectValue);
+    ToJson(object, -1);
+    auto copy = std::make_unique<CSLibrary>();
+    copy->FromJson(object, false, false);
+    copy->selectedName = selectedName;
+    copy->selectedIndex = selectedIndex;
+    return copy;
+}
+
+bool CSLibrary::RestoreFrom(const CSLibrary *source)
+{
+    if (!source)
+        return false;
+    Json::Value object(Json::objectValue);
+    source->ToJson(object, -1);
+    const QString sourceSelection = source->selectedName;
+    const bool read = FromJson(object, false, false);
+    SelectKey(sourceSelection);
+    return read;
+}
+
+std::unique_ptr<CSLibrary> CSLibrary::CloneSettings() const
+{
+    auto copy = std::make_unique<CSLibrary>();
+    copy->model = model;
+    copy->baudrate = baudrate;
+    copy->nbit = nbit;
+    copy->parity = parity;
+    copy->stop = stop;
+    copy->encrypt = encrypt;
+    copy->swout = swout;
+    copy->swin = swin;
+    copy->repeat = repeat;
+    copy->min = min;
+    copy->first = first;
+    copy->next = next;
+    copy->delay = delay;
+    copy->level = level;
+    copy->carriage = carriage;
+    copy->handshaking = handshaking;
+    copy->official = official;
+    copy->interchardelay = interchardelay;
+    copy->comment = comment;
+    copy->catalogName = catalogName;
+    copy->control = control;
+    copy->year = year;
+    copy->mon = mon;
+    copy->day = day;
+    return copy;
+}
+
+bool CSLibrary::ApplySettings(const CSLibrary *source)
+{
+    if (!source)
+        return false;
+    model = source->model;
+    baudrate = source->baudrate;
+    nbit = source->nbit;
+    parity = source->parity;
+    stop = source->stop;
+    encrypt = source->encrypt;
+
+    IdSet held = HeldIds();
+    for (int output = PlaceholderPorts(swout) + 1; output <= PlaceholderPorts(source->swout); ++output)
+        AddOutputPlaceholders(output, swin, held);
+    swout = source->swout;
+
+    const int outputs = PlaceholderPorts(swout);
+    const int oldInputs = PlaceholderPorts(swin);
+    const int newInputs = PlaceholderPorts(source->swin);
+    for (int output = 0; output <= outputs; ++output) {
+        for (int input = oldInputs + 1; input <= newInputs; ++input)
+            AddPlaceholderIfFree(InputId(output, input), held);
+        // Inputs that go away lose their placeholders; functions on them stay.
+        for (int input = newInputs + 1; input <= oldInputs; ++input) {
+            const int index = IndexOfId(InputId(output, input));
+            if (index >= 0 && functions[index]->IsPlaceholder())
+                EraseAt(index);
+        }
+    }
+
+    swin = source->swin;
+    repeat = source->repeat;
+    min = source->min;
+    first = source->first;
+    next = source->next;
+    delay = source->delay;
+    level = source->level;
+    carriage = source->carriage;
+    handshaking = source->handshaking;
+    official = source->official;
+    interchardelay = source->interchardelay;
+    comment = source->comment;
+    catalogName = source->catalogName;
+    control = source->control;
+    year = source->year;
+    mon = source->mon;
+    day = source->day;
+    return true;
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "model/CLibraryKeyData.h"
+#include "model/ITreeSink.h"
+
+#include <QString>
+#include <QStringList>
+#include <json/value.h>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+class CSLibraryBrand;
+class CSLibraryType;
+
+// One model of one brand and device type: its communication and repeat
+// defaults and its IR functions. Records are held by pointer so that undo
+// steps, the function list and the function dialogs can keep referring to a
+// record while other records come and go.
+class CSLibrary
+{
+public:
+    // Placeholders and tree folders are made for at most this many switch
+    // outputs and inputs, the most the "Device Properties" form accepts; a
+    // larger count read from a file is kept and written back as it is.
+    static constexpr int kMaxSwitchPorts = 256;
+
+    CSLibrary();
+    virtual ~CSLibrary();
+    CSLibrary(const CSLibrary &) = delete;
+    CSLibrary &operator=(const CSLibrary &) = delete;
+
+    // Function ids and names.
+    static QString GetFunctionName(int id);
+    static int FindStandardFunction(const QString &name);
+    void GetFreeFunctionNames(QStringList &names, int output) const;
+
+    // The library object of a catalog document. With index < 0 the value
+    // itself becomes the object, else element index of the value as an array.
+    virtual void ToJson(Json::Value &value, int index) const;
+    // keepSettings merges a further object of the same model into this library.
+    virtual bool FromJson(const Json::Value &value, bool keepSettings, bool skipFunctions);
+    void Reset();
+    std::unique_ptr<CSLibrary> CloneByJson() const;
+    bool RestoreFrom(const CSLibrary *source);
+    std::unique_ptr<CSLibrary> CloneSettings() const;
+    bool ApplySettings(const CSLibrary *source);
+
+    // Function operations. Names compare exactly, case included.
+    int FindKeyIndex(const QString &name, bool onlyPlaceholders) const;
+    CLibraryKeyData *FindKeyByName(const QString &name) const;
+    CLibraryKeyData *FindKeyById(int id) const;
+    CLibraryKeyData *FindKey(int listRow, int output) const;
+    void SelectKey(const QString &name);
+    bool AddEmptyKey(int id);
+    bool AddKey(const QString &name, const CLibraryKeyData *source, int position);
+    bool RemoveKey(const QString &name, bool onlyPlaceholders);
+    bool UpdateKey(const CLibraryKeyData *source, const CLibraryKeyData *target);
+    std::unique_ptr<CLibraryKeyData> CloneKey(const QString &name) const;
+    QString MakeCopyName(const QString &name) const;
+
+    // The library's part of the catalog tree.
+    virtual TreeItemHandle FillTree(ITreeSink &tree, TreeItemHandle parent, bool expand, bool nodeOnly,
+                                    bool standardOrder, bool withoutLibraryNode);
+    virtual TreeItemHandle InsertTreeItem(ITreeSink &tree, TreeItemHandle parent, bool setItemData);
+
+    // Parallel lists: entry i of each belongs to the same function.
+    QStringList functionNames;
+    std::vector<TreeItemHandle> functionItems; // null when the function has no tree node
+    std::vector<std::unique_ptr<CLibraryKeyData>> functions;
+
+    QString model;
+    QString baudrate = QStringLiteral("57600");
+    QString nbit = QStringLiteral("8");
+    QString parity = QStringLiteral("None");
+    QString stop = QStringLiteral("1");
+    QString encrypt = QStringLiteral("DEC"); // code notation of the function data: "DEC" or "HEX"
+    QString flowcntr = QStringLiteral("None");
+    double delay = 0.02; // seconds
+    int swout = 0;       // number of switch outputs
+    int swin = 16;       // number of switch inputs
+    int repeat = 0;      // default repeat mode of the functions
+    int min = 1;         // default always-repeat count
+    int year = 0;        // date of the last save: years since 1900,
+    int mon = 0;         // month 0 to 11,
+    int day = 0;         // day 1 to 31
+    double first = 0.1;  // repeat times, seconds
+    double next = 0.1;
+    double level = -5.0; // IR output level; -5.0 is the default level
+    int carriage = 0;
+    QString handshaking;
+    QString official;
+    QString interchardelay;
+    QString comment;
+    QString catalogName; // the library file the catalog was read from
+    int checkState = 0;
+    int control = 4;
+    CSLibraryBrand *brand = nullptr; // owned by the catalog
+    CSLibraryType *type = nullptr;   // owned by the catalog
+    QString selectedName;
+    int selectedIndex = -1;
+    TreeItemHandle treeItem = nullptr;
+
+private:
+    using NumberFlags = std::vector<bool>;
+    using IdSet = std::unordered_set<int>;
+
+    void ReadSettings(const Json::Value &object);
+    bool ReadFunctions(const Json::Value &object, bool merging);
+    void ReadExtendedFunctions(const Json::Value &extkeys, NumberFlags &used);
+    void ReadLegacyFunctions(const Json::Value &keys, NumberFlags &used);
+    bool HasDefinedFunction(const QString &name) const;
+    void AddReadFunction(std::unique_ptr<CLibraryKeyData> record);
+    void AddMissingPlaceholders(NumberFlags &used);
+    void AddOutputPlaceholders(int output, int inputs, IdSet &held);
+    void AddPlaceholderIfFree(int id, IdSet &held);
+    IdSet HeldIds() const;
+
+    int IndexOfId(int id) const;
+    void InsertAt(int index, const QString &name, std::unique_ptr<CLibraryKeyData> record);
+    void EraseAt(int index);
+    void SelectIndex(int index);
+
+    QString TreeText(const CLibraryKeyData &record) const;
+    std::vector<int> TreeOrder(bool standardOrder) const;
+};

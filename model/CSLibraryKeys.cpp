@@ -1,0 +1,374 @@
+#include "model/CSLibrary.h"
+
+#include "model/FunctionNames.h"
+#include "model/UniqueNames.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+
+const QString kCustomName = QStringLiteral("CUSTOM");
+
+// Images of the catalog tree's image list.
+constexpr int kLibraryImage = 74;
+constexpr int kFolderImage = 75;
+constexpr int kFunctionImage = 76;
+// State images of the library node's check box.
+constexpr int kStateClear = 1;
+constexpr int kStateTicked = 2;
+
+bool IsVisible(const CLibraryKeyData &record)
+{
+    return !record.IsPlaceholder() && record.show != 0 && !record.data.isEmpty();
+}
+
+} // namespace
+
+// --- Function ids and names -------------------------------------------------
+
+QString CSLibrary::GetFunctionName(int id)
+{
+    // A negative id can come from a file; it names no row of the tables.
+    if (id < 0)
+        return kCustomName;
+    const int number = FunctionNumber(id);
+    if (number == 0)
+        return kCustomName;
+    const int output = FunctionOutput(id);
+    if (output == 0) {
+        if (IsStandardNumber(number))
+            return StandardFunctionName(number);
+        return QString::asprintf("INPUT %d", number - kInputNumberBase);
+    }
+    if (IsStandardNumber(number))
+        return StandardFunctionName(number) + QString::asprintf(" <%d>", output);
+    return QString::asprintf("INPUT %d <%d>", number - kInputNumberBase, output);
+}
+
+int CSLibrary::FindStandardFunction(const QString &name)
+{
+    static const FunctionNameTable *const kStyles[] = {&g_strFuncNames1, &g_strFuncNames2, &g_strFuncNames4,
+                                                       &g_strFuncNames3};
+    for (int number = 1; number <= kStandardFunctionCount; ++number) {
+        for (const FunctionNameTable *style : kStyles) {
+            if (name.compare(QLatin1String((*style)[number]), Qt::CaseInsensitive) == 0)
+                return number;
+        }
+    }
+    return 0;
+}
+
+void CSLibrary::GetFreeFunctionNames(QStringList &names, int output) const
+{
+    names.append(kCustomName);
+    const qint64 first = qint64(output) * kIdsPerOutput;
+    const qint64 last = first + kIdsPerOutput - 1;
+    for (const auto &record : functions) {
+        if (record->IsPlaceholder() && record->id >= first && record->id <= last)
+            names.append(record->name);
+    }
+}
+
+// --- Lookups ----------------------------------------------------------------
+
+int CSLibrary::FindKeyIndex(const QString &name, bool onlyPlaceholders) const
+{
+    for (qsizetype i = 0; i < functionNames.size(); ++i) {
+        if (functionNames.at(i) == name && (!onlyPlaceholders || functions[i]->IsPlaceholder()))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+CLibraryKeyData *CSLibrary::FindKeyByName(const QString &name) const
+{
+    const int index = FindKeyIndex(name, false);
+    return index < 0 ? nullptr : functions[index].get();
+}
+
+CLibraryKeyData *CSLibrary::FindKeyById(int id) const
+{
+    const int index = IndexOfId(id);
+    return index < 0 ? nullptr : functions[index].get();
+}
+
+CLibraryKeyData *CSLibrary::FindKey(int listRow, int output) const
+{
+    const qint64 first = qint64(output) * kIdsPerOutput;
+    const qint64 last = first + kIdsPerOutput - 1;
+    for (const auto &record : functions) {
+        if (record->id >= first && record->id <= last && record->listRow == listRow)
+            return record.get();
+    }
+    return nullptr;
+}
+
+void CSLibrary::SelectKey(const QString &name)
+{
+    selectedIndex = FindKeyIndex(name, false);
+    selectedName = selectedIndex < 0 ? QString() : name;
+}
+
+int CSLibrary::IndexOfId(int id) const
+{
+    for (size_t i = 0; i < functions.size(); ++i) {
+        if (functions[i]->id == id)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// --- Changes ----------------------------------------------------------------
+
+void CSLibrary::InsertAt(int index, const QString &name, std::unique_ptr<CLibraryKeyData> record)
+{
+    functionNames.insert(index, name);
+    functionItems.insert(functionItems.begin() + index, nullptr);
+    functions.insert(functions.begin() + index, std::move(record));
+    if (selectedIndex >= index)
+        ++selectedIndex;
+}
+
+// The selection keeps following its function while others come and go.
+void CSLibrary::EraseAt(int index)
+{
+    functionNames.removeAt(index);
+    functionItems.erase(functionItems.begin() + index);
+    functions.erase(functions.begin() + index);
+    if (selectedIndex == index) {
+        selectedIndex = -1;
+        selectedName.clear();
+    } else if (selectedIndex > index) {
+        --selectedIndex;
+    }
+}
+
+void CSLibrary::SelectIndex(int index)
+{
+    if (index < 0 || index >= static_cast<int>(functions.size())) {
+        selectedIndex = -1;
+        selectedName.clear();
+        return;
+    }
+    selectedIndex = index;
+    selectedName = functionNames.at(index);
+}
+
+bool CSLibrary::AddEmptyKey(int id)
+{
+    auto record = std::make_unique<CLibraryKeyData>();
+    record->name = GetFunctionName(id);
+    record->id = id;
+    const QString name = record->name;
+    InsertAt(static_cast<int>(functions.size()), name, std::move(record));
+    return true;
+}
+
+bool CSLibrary::AddKey(const QString &name, const CLibraryKeyData *source, int position)
+{
+    if (!source)
+        return false;
+    // The source may live in this library and go with the placeholder below.
+    const CLibraryKeyData content = *source;
+
+    // A standard number or input held by a real function makes the new one a
+    // custom function of the same output; a placeholder holding it gives way.
+    int id = content.id;
+    int replaced = -1;
+    if (FunctionNumber(content.id) != 0) {
+        const int holder = IndexOfId(content.id);
+        if (holder >= 0 && functions[holder]->IsPlaceholder())
+            replaced = holder;
+        else if (holder >= 0)
+            id = FunctionBaseId(content.id);
+    }
+
+    // The placeholder that gives way is no clash: removing a real function
+    // leaves a placeholder of the same name, and putting it back must work.
+    for (qsizetype i = 0; i < functionNames.size(); ++i) {
+        if (functionNames.at(i) == name && i != replaced)
+            return false;
+    }
+    if (position > static_cast<int>(functions.size()))
+        return false;
+
+    if (replaced >= 0) {
+        EraseAt(replaced);
+        if (replaced < position)
+            --position;
+    }
+    if (position < 0 || position > static_cast<int>(functions.size()))
+        position = static_cast<int>(functions.size());
+
+    auto record = std::make_unique<CLibraryKeyData>();
+    record->CopyContentFrom(content);
+    record->id = id;
+    record->position = position;
+    InsertAt(position, name, std::move(record));
+    SelectKey(name);
+    return true;
+}
+
+bool CSLibrary::RemoveKey(const QString &name, bool onlyPlaceholders)
+{
+    const int index = FindKeyIndex(name, onlyPlaceholders);
+    if (index < 0)
+        return false;
+    const int id = functions[index]->id;
+    EraseAt(index);
+    SelectIndex(functions.empty() ? -1 : std::max(index - 1, 0));
+    // The standard number or input stays present as a placeholder.
+    if (!onlyPlaceholders && FunctionNumber(id) > 0)
+        AddEmptyKey(id);
+    return true;
+}
+
+bool CSLibrary::UpdateKey(const CLibraryKeyData *source, const CLibraryKeyData *target)
+{
+    if (!source || !target)
+        return false;
+    // Either record may live in this library and move or go below.
+    const CLibraryKeyData content = *source;
+    const int oldId = target->id;
+    const int index = FindKeyIndex(target->name, false);
+    if (index < 0)
+        return false;
+    CLibraryKeyData *record = functions[index].get();
+
+    int id = content.id;
+    if (content.id != oldId) {
+        if (FunctionNumber(oldId) > 0)
+            AddEmptyKey(oldId);
+        for (size_t i = 0; i < functions.size(); ++i) {
+            const CLibraryKeyData &other = *functions[i];
+            if (&other == record || other.id != content.id)
+                continue;
+            if (other.IsPlaceholder())
+                EraseAt(static_cast<int>(i));
+            else
+                id = FunctionBaseId(content.id);
+            break;
+        }
+    }
+
+    record->CopyContentFrom(content);
+    record->id = id;
+    record->position = content.position;
+    const auto at = std::find_if(functions.begin(), functions.end(),
+                                 [record](const auto &held) { return held.get() == record; });
+    functionNames[at - functions.begin()] = content.name;
+    return true;
+}
+
+std::unique_ptr<CLibraryKeyData> CSLibrary::CloneKey(const QString &name) const
+{
+    const int index = FindKeyIndex(name, false);
+    if (index < 0)
+        return nullptr;
+    auto copy = std::make_unique<CLibraryKeyData>();
+    copy->CopyContentFrom(*functions[index]);
+    copy->id = functions[index]->id;
+    copy->position = index;
+    return copy;
+}
+
+QString CSLibrary::MakeCopyName(const QString &name) const
+{
+    return MakeUniqueCopyName(
+        name, [this](const QString &candidate) { return FindKeyIndex(candidate, false) >= 0; });
+}
+
+// --- Catalog tree -----------------------------------------------------------
+
+QString CSLibrary::TreeText(const CLibraryKeyData &record) const
+{
+    const int number = FunctionNumber(record.id);
+    const int output = FunctionOutput(record.id);
+    QString text;
+    if (IsStandardNumber(number)) {
+        text = QLatin1Char('#') + StandardFunctionName(number);
+        if (output > 0)
+            text += QString::asprintf(" <%d>", output);
+    } else if (number > kInputNumberBase) {
+        const int input = number - kInputNumberBase;
+        text = output == 0 ? QString::asprintf("#INPUT %d", input)
+                           : QString::asprintf("#INPUT %d <%d>", input, output);
+    } else {
+        return record.name;
+    }
+    return text + QStringLiteral(" (") + record.name + QLatin1Char(')');
+}
+
+std::vector<int> CSLibrary::TreeOrder(bool standardOrder) const
+{
+    std::vector<int> order;
+    for (size_t i = 0; i < functions.size(); ++i) {
+        if (IsVisible(*functions[i]))
+            order.push_back(static_cast<int>(i));
+    }
+    if (!standardOrder)
+        return order;
+    // Standard numbers, then the library's inputs, each in number order;
+    // everything else after them. Equal ranks keep library order.
+    auto rank = [this](int index) {
+        const int number = FunctionNumber(functions[index]->id);
+        const bool standard = IsStandardNumber(number);
+        const bool input = number > kInputNumberBase && number - kInputNumberBase <= swin;
+        return standard || input ? number : INT_MAX;
+    };
+    std::stable_sort(order.begin(), order.end(), [&rank](int a, int b) { return rank(a) < rank(b); });
+    return order;
+}
+
+TreeItemHandle CSLibrary::FillTree(ITreeSink &tree, TreeItemHandle parent, bool expand, bool nodeOnly,
+                                   bool standardOrder, bool withoutLibraryNode)
+{
+    if (withoutLibraryNode) {
+        treeItem = parent;
+    } else {
+        treeItem = tree.InsertItem(parent, model, kLibraryImage, kLibraryImage);
+        if (nodeOnly)
+            tree.SetItemData(treeItem, this);
+    }
+    if (nodeOnly)
+        return treeItem;
+
+    const int functionImage = withoutLibraryNode ? 0 : kFunctionImage;
+    // Folder of each output a function can be shown under, by output number.
+    std::vector<TreeItemHandle> folders;
+    if (swout > 0) {
+        folders.push_back(
+            tree.InsertItem(treeItem, QStringLiteral("Common/All"), kFolderImage, kFolderImage));
+        for (int output = 1; output <= std::min(swout, kMaxSwitchPorts); ++output)
+            folders.push_back(tree.InsertItem(treeItem, QString::asprintf("Output %d", output), kFolderImage,
+                                              kFolderImage));
+    } else {
+        folders.push_back(treeItem);
+    }
+
+    std::fill(functionItems.begin(), functionItems.end(), nullptr);
+    for (int index : TreeOrder(standardOrder)) {
+        CLibraryKeyData *record = functions[index].get();
+        const int output = FunctionOutput(record->id);
+        if (output < 0 || output >= static_cast<int>(folders.size()))
+            continue;
+        TreeItemHandle node =
+            tree.InsertItem(folders[output], TreeText(*record), functionImage, functionImage);
+        tree.SetItemData(node, record);
+        functionItems[index] = node;
+    }
+    tree.Expand(treeItem, expand);
+    return treeItem;
+}
+
+TreeItemHandle CSLibrary::InsertTreeItem(ITreeSink &tree, TreeItemHandle parent, bool setItemData)
+{
+    TreeItemHandle node = tree.InsertItemWithState(parent, model, kLibraryImage, kLibraryImage,
+                                                   checkState ? kStateTicked : kStateClear);
+    if (setItemData && node)
+        tree.SetItemData(node, this);
+    treeItem = node;
+    return node;
+}
