@@ -1,5 +1,7 @@
 #include "signal/BurstText.h"
 
+#include "tests/signal/TestPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace

@@ -1,0 +1,327 @@
+// Decoders for protocols that send every bit as two equal halves, one mark and
+// one space. Neighbouring halves of the same level merge into one duration, so
+// the walk keeps track of whether the next mark starts a new bit (atBoundary)
+// or finishes the bit that the previous space began.
+
+#include "signal/DecoderSupport.h"
+#include "signal/ProtocolRecognizer.h"
+
+using namespace DecoderSupport;
+
+namespace
+{
+
+constexpr int END_PAIR_SPACE = 10000; // a longer space closes a frame
+constexpr int MAX_FRAMES = 16;
+
+// One frame's walk over its pairs.
+struct BiphaseFrame {
+    BitList bits;
+    bool atBoundary = false;
+    int endSpace = -1; // measured end gap, -1 when the frame had no end pair
+};
+
+// The data pairs of a frame and its end pair. longHalf2 and shortHalf are the
+// two- and one-half durations of marks and spaces alike; firstHalfBit is
+// the value of a bit that starts with its mark. A closing mark that starts a
+// new bit adds that bit. Fails when a pair fits neither duration, the pairs
+// run out, or more than maxBits are read.
+bool ReadBiphaseData(const CWaveFormData &view, int &index, BiphaseFrame &frame, int longHalf2, int shortHalf,
+                     int firstHalfBit, int maxBits)
+{
+    for (int pair = 0; pair < 16; ++pair) {
+        if (!HasPair(view, index))
+            return false;
+        const ClassifiedPair measured = ClassifyPulsePair(view, index, longHalf2, shortHalf, 0, 0);
+        if (measured.space > END_PAIR_SPACE) {
+            if (measured.mark != longHalf2 && measured.mark != shortHalf)
+                return false;
+            const bool singleFinishingMark = !frame.atBoundary && measured.mark == shortHalf;
+            if (!singleFinishingMark)
+                frame.bits.Append(firstHalfBit);
+            frame.endSpace = measured.space;
+            ++index;
+            return true;
+        }
+        const ClassifiedPair c = ClassifyPulsePair(view, index, longHalf2, shortHalf, longHalf2, shortHalf);
+        if (c.mark == 1 || c.space == 1)
+            return false;
+        ApplyBiphasePair(frame.bits, frame.atBoundary, c.mark == shortHalf, c.space == longHalf2,
+                         firstHalfBit);
+        ++index;
+        if (frame.bits.Count() > maxBits)
+            return false;
+    }
+    return true;
+}
+
+bool IsFinalFrame(const CWaveFormData &view, int index, const BiphaseFrame &frame)
+{
+    return frame.endSpace == 65535 || !HasPair(view, index);
+}
+
+// RC-5: the pairs after the two start bits, a toggle of 0, five address bits
+// and six code bits (seven in our extended form, written "%dexp").
+bool ReadRc5Frame(const CWaveFormData &view, int &index, BiphaseFrame &frame)
+{
+    if (!ReadLeader(view, index, 889, 889) || !HasPair(view, index))
+        return false;
+    const ClassifiedPair toggle = ClassifyPulsePair(view, index, 1778, 1778, 1778, 889);
+    if (toggle.mark != 1778)
+        return false;
+    if (toggle.space == 1778)
+        frame.bits.Append(1);
+    else if (toggle.space == 889)
+        frame.atBoundary = true;
+    else
+        return false;
+    ++index;
+    return ReadBiphaseData(view, index, frame, 1778, 889, 0, 12) && frame.bits.Count() >= 11;
+}
+
+// Nokia: leader, a start bit of 1 and 16 data bits.
+bool ReadNokiaFrame(const CWaveFormData &view, int &index, BiphaseFrame &frame)
+{
+    if (!ReadLeader(view, index, 500, 2500) || !HasPair(view, index))
+        return false;
+    const ClassifiedPair start = ClassifyPulsePair(view, index, 500, 500, 1000, 500);
+    if (start.mark != 500)
+        return false;
+    if (start.space == 1000)
+        frame.bits.Append(0);
+    else if (start.space == 500)
+        frame.atBoundary = true;
+    else
+        return false;
+    ++index;
+    return ReadBiphaseData(view, index, frame, 1000, 500, 1, 16) && frame.bits.Count() >= 16;
+}
+
+struct Rc6Frame {
+    BitList mode;
+    BiphaseFrame data;
+    int trailer = 0;
+};
+
+enum class Rc6Next { FirstDataAfterZeroTrailer, Data };
+
+// Start bit and mode bits. trailerSeen tells that the last mode bit's space
+// already held the first half of a trailer of 0.
+bool ReadRc6Mode(const CWaveFormData &view, int &index, Rc6Frame &frame, bool &trailerSeen)
+{
+    bool &atBoundary = frame.data.atBoundary;
+    const ClassifiedPair start = ClassifyPulsePair(view, index, 444, 444, 888, 444);
+    if (start.mark != 444)
+        return false;
+    if (start.space == 444)
+        atBoundary = true;
+    else if (start.space == 888)
+        frame.mode.Append(0);
+    else
+        return false;
+    ++index;
+
+    trailerSeen = false;
+    for (int modePair = 0; frame.mode.Count() < 3; ++modePair, ++index) {
+        if (!HasPair(view, index))
+            return false;
+        if (modePair > 0) {
+            // The last mode bit's space merged with the first half of a
+            // trailer of 0.
+            const ClassifiedPair measured = ClassifyPulsePair(view, index, 888, 444, 0, 0);
+            if (measured.space >= 1111) {
+                if ((measured.mark != 888 && measured.mark != 444) || (!atBoundary && measured.mark != 888))
+                    return false;
+                frame.mode.Append(1);
+                atBoundary = false;
+                frame.trailer = 0;
+                trailerSeen = true;
+                ++index;
+                return true;
+            }
+        }
+        const ClassifiedPair c = ClassifyPulsePair(view, index, 888, 444, 888, 444);
+        if (c.mark == 1 || c.space == 1)
+            return false;
+        ApplyBiphasePair(frame.mode, atBoundary, c.mark == 444, c.space == 888, 1);
+    }
+    return true;
+}
+
+// The pair holding the trailer bit, whose halves last 889.
+bool ReadRc6Trailer(const CWaveFormData &view, int &index, Rc6Frame &frame, Rc6Next &next)
+{
+    if (!HasPair(view, index))
+        return false;
+    bool &atBoundary = frame.data.atBoundary;
+    if (!atBoundary) {
+        const ClassifiedPair c = ClassifyPulsePair(view, index, 1333, 444, 1333, 889);
+        if (c.mark == 1 || c.space == 1)
+            return false;
+        ++index;
+        if (c.mark == 444) {
+            frame.trailer = 0;
+            next = Rc6Next::FirstDataAfterZeroTrailer;
+            return true;
+        }
+        frame.trailer = 1;
+        if (c.space == 1333)
+            frame.data.bits.Append(0);
+        atBoundary = c.space == 889;
+        next = Rc6Next::Data;
+        return true;
+    }
+    const ClassifiedPair c = ClassifyPulsePair(view, index, 889, 889, 1333, 889);
+    if (c.mark != 889 || c.space == 1)
+        return false;
+    ++index;
+    frame.trailer = 1;
+    if (c.space == 1333)
+        frame.data.bits.Append(0);
+    atBoundary = c.space == 889;
+    next = Rc6Next::Data;
+    return true;
+}
+
+// After a trailer of 0 the trailer's mark half merges with a data bit of 1.
+bool ReadRc6FirstDataBit(const CWaveFormData &view, int &index, Rc6Frame &frame)
+{
+    if (!HasPair(view, index))
+        return false;
+    const ClassifiedPair c = ClassifyPulsePair(view, index, 1333, 889, 888, 444);
+    if (c.mark == 1 || c.space == 1)
+        return false;
+    ++index;
+    BitList &bits = frame.data.bits;
+    if (c.mark == 1333) {
+        bits.Append(1);
+        if (c.space == 888)
+            bits.Append(0);
+        frame.data.atBoundary = c.space == 444;
+    } else {
+        bits.Append(0);
+        frame.data.atBoundary = false;
+    }
+    return true;
+}
+
+// RC-6 data pairs, up to 256 per frame, then the end pair.
+bool ReadRc6Data(const CWaveFormData &view, int &index, Rc6Frame &frame)
+{
+    const int maxBits = frame.mode.MostSignificantFirst() == 0 ? 16 : 32;
+    BiphaseFrame &data = frame.data;
+    for (int pair = 0; pair < 256; ++pair) {
+        if (!HasPair(view, index))
+            return false;
+        const ClassifiedPair measured = ClassifyPulsePair(view, index, 888, 444, 0, 0);
+        if (measured.space > END_PAIR_SPACE) {
+            if (measured.mark != 888 && measured.mark != 444)
+                return false;
+            if (data.atBoundary || measured.mark == 888)
+                data.bits.Append(1);
+            data.endSpace = measured.space;
+            ++index;
+            return true;
+        }
+        const ClassifiedPair c = ClassifyPulsePair(view, index, 888, 444, 888, 444);
+        if (c.mark == 1 || c.space == 1)
+            return false;
+        ApplyBiphasePair(data.bits, data.atBoundary, c.mark == 444, c.space == 888, 1);
+        ++index;
+        if (data.bits.Count() > maxBits)
+            return false;
+    }
+    return true;
+}
+
+bool ReadRc6Frame(const CWaveFormData &view, int &index, Rc6Frame &frame)
+{
+    if (!ReadLeader(view, index, 2666, 889) || !HasPair(view, index))
+        return false;
+    bool trailerSeen = false;
+    if (!ReadRc6Mode(view, index, frame, trailerSeen))
+        return false;
+    Rc6Next next = Rc6Next::FirstDataAfterZeroTrailer;
+    if (!trailerSeen && !ReadRc6Trailer(view, index, frame, next))
+        return false;
+    if (next == Rc6Next::FirstDataAfterZeroTrailer && !ReadRc6FirstDataBit(view, index, frame))
+        return false;
+    return ReadRc6Data(view, index, frame) && frame.data.bits.Count() >= 16;
+}
+
+QString Rc6FrameText(const Rc6Frame &frame, int pairCount)
+{
+    const bool longForm = pairCount >= 39;
+    QString text = pairCount >= 38 ? QStringLiteral("M=") : QStringLiteral("Mode=");
+    text += QString::number(frame.mode.MostSignificantFirst());
+    text += frame.trailer == 1 ? QLatin1StringView("b, ") : QLatin1StringView("a, ");
+    if (!longForm)
+        text += QLatin1StringView("Addr=");
+    const QString separator = longForm ? QStringLiteral("-") : QStringLiteral(", Code=");
+    const std::uint32_t data = frame.data.bits.MostSignificantFirst();
+    if (frame.data.bits.Count() == 16)
+        return text + ByteToHex(data >> 8) + u'h' + separator + ByteToHex(data) + u'h';
+    return text + ByteToHex(data >> 24) + ByteToHex(data >> 16) + u'h' + separator + ByteToHex(data >> 8) +
+           ByteToHex(data) + u'h';
+}
+
+} // namespace
+
+bool DecodeRC5(QString &text, const CWaveFormData &view)
+{
+    int index = 0;
+    DecodedText out(QLatin1StringView("RC-5 [ "), view.m_nPairs < 16);
+    for (int frameNumber = 0; frameNumber < MAX_FRAMES; ++frameNumber) {
+        BiphaseFrame frame;
+        if (!ReadRc5Frame(view, index, frame))
+            return false;
+        const std::uint32_t number = frame.bits.MostSignificantFirst();
+        if (frame.bits.Count() == 12)
+            out.AddAddressAndCode(QString::number(number / 128),
+                                  QString::asprintf("%dexp", int(number % 128)));
+        else
+            out.AddAddressAndCode(QString::number(number / 64), QString::number(number % 64));
+        if (IsFinalFrame(view, index, frame))
+            break;
+    }
+    text = out.Close();
+    return true;
+}
+
+bool DecodeNokia(QString &text, const CWaveFormData &view)
+{
+    int index = 0;
+    DecodedText out(QLatin1StringView("Nokia [ "), view.m_nPairs < 20);
+    for (int frameNumber = 0; frameNumber < MAX_FRAMES; ++frameNumber) {
+        BiphaseFrame frame;
+        if (!ReadNokiaFrame(view, index, frame))
+            return false;
+        const int first = frame.bits.Count() - 16;
+        const std::uint32_t code = frame.bits.LeastSignificantFirst(first, 8);
+        const std::uint32_t address = frame.bits.LeastSignificantFirst(first + 8, 8);
+        if (code == 0xFE && address == 0xFF)
+            out.AddFrame(QStringLiteral("S"));
+        else
+            out.AddAddressAndCode(ByteToHex(address), ByteToHex(code));
+        if (IsFinalFrame(view, index, frame))
+            break;
+    }
+    text = out.Close();
+    return true;
+}
+
+bool DecodeRC6(QString &text, const CWaveFormData &view)
+{
+    int index = 0;
+    DecodedText out(QLatin1StringView("RC-6 [ "), false);
+    for (int frameNumber = 0; frameNumber < MAX_FRAMES; ++frameNumber) {
+        Rc6Frame frame;
+        if (!ReadRc6Frame(view, index, frame))
+            return false;
+        out.AddFrame(Rc6FrameText(frame, view.m_nPairs));
+        if (IsFinalFrame(view, index, frame.data))
+            break;
+    }
+    text = out.Close();
+    return true;
+}
