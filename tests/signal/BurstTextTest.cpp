@@ -1,6 +1,6 @@
 #include "signal/BurstText.h"
 
-#include "tests/signal/TestPrinters.h"
+#include "tests/signal/PrintQString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "signal/ProtocolRecognizer.h"
 
 #include "tests/signal/BurstBuilders.h"
-#include "tests/signal/TestPrinters.h"
+#include "tests/signal/PrintQString.h"
 
 #include <gtest/gtest.h>
 
