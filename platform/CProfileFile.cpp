@@ -1,0 +1,215 @@
+#include "platform/CProfileFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cstdint>
+#include <optional>
+
+namespace
+{
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+QString TrimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+bool IsQuote(QChar c)
+{
+    return c == u'"' || c == u'\'';
+}
+
+// "[name]" gives name; anything else is not a section header.
+std::optional<QString> SectionName(const QString &line)
+{
+    const QString trimmed = TrimBlanks(line);
+    if (!trimmed.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype close = trimmed.indexOf(u']');
+    return TrimBlanks(trimmed.mid(1, close < 0 ? -1 : close - 1));
+}
+
+struct KeyLine {
+    QString key;
+    QString value;
+};
+
+std::optional<KeyLine> SplitKeyLine(const QString &line)
+{
+    const QString trimmed = TrimBlanks(line);
+    if (trimmed.startsWith(u';') || trimmed.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype eq = trimmed.indexOf(u'=');
+    if (eq < 0)
+        return std::nullopt;
+    return KeyLine{TrimBlanks(trimmed.left(eq)), TrimBlanks(trimmed.mid(eq + 1))};
+}
+
+QString Unquote(const QString &value)
+{
+    if (value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back())
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+// The reader drops blanks at both ends and one pair of enclosing quotes, so
+// such values get a pair of quotes of their own.
+QString QuoteIfNeeded(const QString &value)
+{
+    const bool blankAtEnd = !value.isEmpty() && (IsBlank(value.front()) || IsBlank(value.back()));
+    if (blankAtEnd || Unquote(value) != value)
+        return u'"' + value + u'"';
+    return value;
+}
+
+bool FitsOnOneLine(const QString &text)
+{
+    return !text.contains(u'\n') && !text.contains(u'\r');
+}
+
+bool Same(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+struct Location {
+    qsizetype sectionLine = -1; // header line, -1 when the section is missing
+    qsizetype keyLine = -1;     // line of the key, -1 when missing
+    qsizetype lastEntry = -1;   // last non-blank line of the section
+};
+
+Location Find(const QStringList &lines, const QString &section, const QString &key)
+{
+    Location where;
+    bool inside = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const auto name = SectionName(lines[i])) {
+            if (inside)
+                break;
+            inside = Same(*name, section);
+            if (inside) {
+                where.sectionLine = i;
+                where.lastEntry = i;
+            }
+            continue;
+        }
+        if (!inside)
+            continue;
+        if (!TrimBlanks(lines[i]).isEmpty())
+            where.lastEntry = i;
+        const auto entry = SplitKeyLine(lines[i]);
+        if (entry && where.keyLine < 0 && Same(entry->key, key))
+            where.keyLine = i;
+    }
+    return where;
+}
+
+} // namespace
+
+CProfileFile::CProfileFile(QString path) : m_path(std::move(path)) {}
+
+QString CProfileFile::GetString(const QString &section, const QString &key, const QString &def,
+                                int bufferSize) const
+{
+    const QStringList lines = ReadLines();
+    const Location where = Find(lines, section, key);
+    const QString value = where.keyLine < 0 ? def : Unquote(SplitKeyLine(lines[where.keyLine])->value);
+    return value.left(qMax(0, bufferSize - 1));
+}
+
+int CProfileFile::GetInt(const QString &section, const QString &key, int def) const
+{
+    const QString text = GetString(section, key);
+    return text.isEmpty() ? def : ParseInt(text);
+}
+
+int CProfileFile::ParseInt(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    std::uint32_t value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        value = value * 10u + std::uint32_t(text[i].unicode() - u'0');
+    if (negative)
+        value = 0u - value;
+    return static_cast<int>(value);
+}
+
+bool CProfileFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    const QString cleanSection = TrimBlanks(section);
+    const QString cleanKey = TrimBlanks(key);
+    if (cleanSection.isEmpty() || cleanKey.isEmpty() || !FitsOnOneLine(section) || !FitsOnOneLine(key) ||
+        !FitsOnOneLine(value) || cleanSection.contains(u']') || cleanKey.contains(u'=') ||
+        cleanKey.startsWith(u'[') || cleanKey.startsWith(u';'))
+        return false;
+
+    QStringList lines = ReadLines();
+    const Location where = Find(lines, cleanSection, cleanKey);
+    const QString stored = QuoteIfNeeded(value);
+    if (where.keyLine >= 0) {
+        // Keep the key as it is spelt in the file.
+        lines[where.keyLine] = SplitKeyLine(lines[where.keyLine])->key + u'=' + stored;
+    } else if (where.sectionLine >= 0) {
+        lines.insert(where.lastEntry + 1, cleanKey + u'=' + stored);
+    } else {
+        if (!lines.isEmpty() && !TrimBlanks(lines.back()).isEmpty())
+            lines.append(QString());
+        lines.append(u'[' + cleanSection + u']');
+        lines.append(cleanKey + u'=' + stored);
+    }
+    return WriteLines(lines);
+}
+
+bool CProfileFile::WriteInt(const QString &section, const QString &key, int value)
+{
+    return WriteString(section, key, QString::number(value));
+}
+
+QStringList CProfileFile::ReadLines() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringDecoder decode(QStringDecoder::Utf8);
+    QString text = decode(file.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+bool CProfileFile::WriteLines(const QStringList &lines) const
+{
+    // A failed write must leave the old file whole.
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const QString &line : lines) {
+        const QByteArray bytes = (line + u'\n').toUtf8();
+        if (file.write(bytes) != bytes.size())
+            return false;
+    }
+    return file.commit();
+}

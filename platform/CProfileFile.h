@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A settings file with the semantics of the classic private-profile calls:
+// "[section]" headers, "key=value" lines, names compared without regard to
+// case, every value stored as text and integers written in decimal. Each call
+// reads or rewrites the file at once, so two objects on one path always agree.
+//
+// Unlike QSettings' ini format nothing is escaped or split: a value such as
+// "C:/My Files/a, b=c;d" is written as it is and read back unchanged. Values
+// with blanks at either end, or wrapped in a pair of quotes, are written inside
+// one more pair of double quotes, which the reader removes again.
+class CProfileFile
+{
+public:
+    // Like the fixed buffer the classic call is given: at most 255 characters.
+    static constexpr int DefaultBufferSize = 256;
+
+    explicit CProfileFile(QString path);
+
+    const QString &Path() const { return m_path; }
+
+    // The text of the key, or def when the key is missing; either is cut to
+    // bufferSize - 1 characters.
+    QString GetString(const QString &section, const QString &key, const QString &def = QString(),
+                      int bufferSize = DefaultBufferSize) const;
+    // The leading signed decimal number of the value; def when the key is
+    // missing or its value is empty.
+    int GetInt(const QString &section, const QString &key, int def) const;
+
+    // Replaces the key's value in place, or adds the key at the end of its
+    // section, or adds the section at the end of the file. False when the file
+    // cannot be written or a name or the value cannot be stored on one line.
+    bool WriteString(const QString &section, const QString &key, const QString &value);
+    bool WriteInt(const QString &section, const QString &key, int value);
+
+    // The leading signed decimal number of a text, with the classic wrap
+    // around at 32 bits; 0 when the text starts with no number.
+    static int ParseInt(const QString &text);
+
+private:
+    QStringList ReadLines() const;
+    bool WriteLines(const QStringList &lines) const;
+
+    QString m_path;
+};

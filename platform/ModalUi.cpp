@@ -1,0 +1,93 @@
+#include "platform/ModalUi.h"
+
+#include "platform/CQtModalUi.h"
+
+namespace
+{
+
+IModalUi *g_installed = nullptr;
+
+} // namespace
+
+IModalUi &ModalUi::Current()
+{
+    static CQtModalUi qtUi;
+    return g_installed ? *g_installed : qtUi;
+}
+
+IModalUi *ModalUi::Install(IModalUi *ui)
+{
+    IModalUi *previous = g_installed;
+    g_installed = ui;
+    return previous;
+}
+
+QString ModalUi::DefaultCaption()
+{
+    return QStringLiteral("Solvane");
+}
+
+MessageAnswer MessageBox::Show(QWidget *parent, const QString &text, const QString &caption,
+                               MessageButtons buttons, MessageIcon icon)
+{
+    const MessageRequest request{text, caption.isEmpty() ? ModalUi::DefaultCaption() : caption, buttons,
+                                 icon};
+    return ModalUi::Current().ShowMessage(parent, request);
+}
+
+FileDialogResult FileDialog::Run(QWidget *parent, const FileDialogRequest &request)
+{
+    return ModalUi::Current().ChooseFile(parent, request);
+}
+
+QString FileDialog::GetOpenFileName(QWidget *parent, const QString &title, const QString &filter,
+                                    const QString &initialPath)
+{
+    FileDialogRequest request;
+    request.mode = FileDialogMode::Open;
+    request.title = title;
+    request.filter = filter;
+    request.initialPath = initialPath;
+    return Run(parent, request).path;
+}
+
+QString FileDialog::GetSaveFileName(QWidget *parent, const QString &title, const QString &filter,
+                                    const QString &initialPath, const QString &defaultExtension)
+{
+    FileDialogRequest request;
+    request.mode = FileDialogMode::Save;
+    request.title = title;
+    request.filter = filter;
+    request.initialPath = initialPath;
+    request.defaultExtension = defaultExtension;
+    return Run(parent, request).path;
+}
+
+QStringList FileDialog::ToNameFilters(const QString &filter)
+{
+    if (!filter.contains(u'|'))
+        return filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    QStringList names;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString &text = parts[i];
+        if (text.isEmpty())
+            break; // the closing "||"
+        const QString patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts).join(u' ');
+        // Qt takes the patterns from the parentheses at the end of the text.
+        const QString tail = u'(' + patterns + u')';
+        names.append(text.endsWith(tail) ? text : text + u' ' + tail);
+    }
+    return names;
+}
+
+QString FileDialog::ToSuffix(const QString &defaultExtension)
+{
+    const qsizetype dot = defaultExtension.lastIndexOf(u'.');
+    return dot < 0 ? defaultExtension : defaultExtension.mid(dot + 1);
+}
+
+int ModalDialog::Run(QDialog &dialog)
+{
+    return ModalUi::Current().RunDialog(dialog);
+}

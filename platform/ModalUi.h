@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/IModalUi.h"
+
+#include <QStringList>
+
+// Entry points for message boxes, file dialogs and modal runs of our own
+// dialogs. They all go to the installed IModalUi; without one, to Qt's widgets.
+namespace ModalUi
+{
+IModalUi &Current();
+// Installs ui (not owned) and returns the one it replaces; null restores Qt's.
+IModalUi *Install(IModalUi *ui);
+// The caption of boxes that name none of their own.
+QString DefaultCaption();
+} // namespace ModalUi
+
+namespace MessageBox
+{
+// An empty caption shows the application's title.
+MessageAnswer Show(QWidget *parent, const QString &text, const QString &caption = QString(),
+                   MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
+} // namespace MessageBox
+
+namespace FileDialog
+{
+FileDialogResult Run(QWidget *parent, const FileDialogRequest &request);
+// The chosen path, or an empty text when cancelled.
+QString GetOpenFileName(QWidget *parent, const QString &title, const QString &filter,
+                        const QString &initialPath = QString());
+QString GetSaveFileName(QWidget *parent, const QString &title, const QString &filter,
+                        const QString &initialPath = QString(), const QString &defaultExtension = QString());
+// "Text (*.a)|*.a|B files|*.b;*.c||" -> {"Text (*.a)", "B files (*.b *.c)"}; a
+// filter without '|' is taken as Qt's own ";;"-separated form.
+QStringList ToNameFilters(const QString &filter);
+// "*_IR.lib" -> "lib", ".rem" -> "rem", "txt" -> "txt".
+QString ToSuffix(const QString &defaultExtension);
+} // namespace FileDialog
+
+namespace ModalDialog
+{
+int Run(QDialog &dialog);
+} // namespace ModalDialog

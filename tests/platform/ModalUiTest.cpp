@@ -1,0 +1,95 @@
+#include "platform/ModalUi.h"
+#include "platform/CScriptedModalUi.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+TEST(ModalUiTest, ScriptRecordsBoxesAndGivesItsAnswers)
+{
+    CScriptedModalUi script;
+    script.AnswerNext(MessageAnswer::No);
+    script.AnswerNext(MessageAnswer::Cancel);
+
+    EXPECT_EQ(MessageBox::Show(nullptr, "Do you want to Save Library?", "Library was not Saved!",
+                               MessageButtons::YesNoCancel, MessageIcon::Question),
+              MessageAnswer::No);
+    EXPECT_EQ(MessageBox::Show(nullptr, "Unknown format of '/x.lib'", "Error"), MessageAnswer::Cancel);
+    // Past the script: the default button, like pressing Enter.
+    EXPECT_EQ(MessageBox::Show(nullptr, "Brand Name can not be Empty!"), MessageAnswer::Ok);
+    EXPECT_EQ(MessageBox::Show(nullptr, "Go on?", "Q", MessageButtons::YesNo), MessageAnswer::Yes);
+
+    ASSERT_EQ(script.Messages().size(), 4);
+    EXPECT_EQ(script.MessageTexts(),
+              QStringList({"Do you want to Save Library?", "Unknown format of '/x.lib'",
+                           "Brand Name can not be Empty!", "Go on?"}));
+    EXPECT_EQ(script.Messages()[0].caption, "Library was not Saved!");
+    EXPECT_EQ(script.Messages()[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(script.Messages()[0].icon, MessageIcon::Question);
+    EXPECT_EQ(script.Messages()[2].caption, "Solvane"); // a box without a caption of its own
+    EXPECT_EQ(script.PendingSteps(), 0);
+}
+
+TEST(ModalUiTest, ScriptAnswersFileDialogsAndCancelsUnscriptedOnes)
+{
+    CScriptedModalUi script;
+    script.ChooseNextFile("/tmp/Den_IR.lib", 2);
+    const char *filter = "IR Library files (*_IR.lib)|*_IR.lib|Remote Control files (*.rem)|*.rem||";
+
+    FileDialogRequest request;
+    request.mode = FileDialogMode::Save;
+    request.title = "Save Library As";
+    request.filter = filter;
+    request.initialPath = "/home/u/Library/User/";
+    request.defaultExtension = "*_IR.lib";
+    const FileDialogResult chosen = FileDialog::Run(nullptr, request);
+    EXPECT_EQ(chosen.path, "/tmp/Den_IR.lib");
+    EXPECT_EQ(chosen.filterIndex, 2);
+    EXPECT_EQ(FileDialog::GetOpenFileName(nullptr, "Open Library", filter, "/home"), QString());
+
+    ASSERT_EQ(script.FileDialogs().size(), 2);
+    EXPECT_EQ(script.FileDialogs()[0].title, "Save Library As");
+    EXPECT_EQ(script.FileDialogs()[0].initialPath, "/home/u/Library/User/");
+    EXPECT_EQ(script.FileDialogs()[1].mode, FileDialogMode::Open);
+    EXPECT_EQ(script.FileDialogs()[1].filter, filter);
+}
+
+TEST(ModalUiTest, ScriptRunsOwnDialogsThroughHandlers)
+{
+    CScriptedModalUi script;
+    script.HandleNextDialog([](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>()->setText("typed");
+        return int(QDialog::Accepted);
+    });
+    QDialog dialog;
+    dialog.setWindowTitle("Create New Model");
+    auto *edit = new QLineEdit(&dialog);
+    EXPECT_EQ(ModalDialog::Run(dialog), QDialog::Accepted);
+    EXPECT_EQ(edit->text(), "typed");
+    EXPECT_EQ(ModalDialog::Run(dialog), QDialog::Rejected);
+    EXPECT_EQ(script.DialogTitles(), QStringList({"Create New Model", "Create New Model"}));
+}
+
+TEST(ModalUiTest, ScriptsNestAndRestoreThePreviousOne)
+{
+    CScriptedModalUi outer;
+    {
+        CScriptedModalUi inner;
+        MessageBox::Show(nullptr, "inner");
+        EXPECT_EQ(inner.Messages().size(), 1);
+    }
+    MessageBox::Show(nullptr, "outer");
+    EXPECT_EQ(outer.MessageTexts(), QStringList({"outer"}));
+}
+
+TEST(ModalUiTest, ClassicFiltersBecomeQtNameFilters)
+{
+    EXPECT_EQ(
+        FileDialog::ToNameFilters("IR Library file (*_IR.lib)|*_IR.lib|Remote Control files (*.rem)|*.rem||"),
+        QStringList({"IR Library file (*_IR.lib)", "Remote Control files (*.rem)"}));
+    EXPECT_EQ(FileDialog::ToNameFilters("Text|*.txt;*.pro||"), QStringList({"Text (*.txt *.pro)"}));
+    EXPECT_EQ(FileDialog::ToNameFilters("Listing (*.pro);;All (*)"),
+              QStringList({"Listing (*.pro)", "All (*)"}));
+    EXPECT_EQ(FileDialog::ToSuffix("*_IR.lib"), "lib");
+    EXPECT_EQ(FileDialog::ToSuffix("rem"), "rem");
+}
