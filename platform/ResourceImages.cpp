@@ -1,0 +1,66 @@
+#include "platform/ResourceImages.h"
+
+// The resources live in a static library; naming them here keeps the linker
+// from dropping them from the executables.
+static void EnsureResources()
+{
+    static const bool ready = [] {
+        Q_INIT_RESOURCE(SolvaneResources);
+        return true;
+    }();
+    (void)ready;
+}
+
+namespace
+{
+
+QImage Load(const QString &name)
+{
+    EnsureResources();
+    return QImage(QStringLiteral(":/res/") + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+QIcon ResourceImages::ApplicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addPixmap(QPixmap::fromImage(Load(QStringLiteral("icon128_%1").arg(size))));
+    return icon;
+}
+
+QImage ResourceImages::Bitmap(int id)
+{
+    return Load(QStringLiteral("bitmap%1").arg(id));
+}
+
+QImage ResourceImages::RibbonIcons(int groupId)
+{
+    return Load(QStringLiteral("ribbon%1").arg(groupId));
+}
+
+QImage ResourceImages::ToolbarIcons(int toolbarId)
+{
+    return Load(QStringLiteral("toolbar%1").arg(toolbarId));
+}
+
+CImageList ResourceImages::PaneIconList()
+{
+    return CImageList(Bitmap(PaneIconsId), QSize(16, 16), QColor(0, 255, 0));
+}
+
+CImageList ResourceImages::CatalogImageList()
+{
+    return CImageList::WithTopLeftMask(Bitmap(CatalogTreeId), QSize(16, 16));
+}
+
+CImageList ResourceImages::HeaderImageList()
+{
+    return CImageList(Bitmap(HeaderImagesId), QSize(16, 16), QColor(255, 0, 255));
+}
+
+CImageList ResourceImages::StateImageList()
+{
+    return CImageList(Bitmap(StateImagesId), QSize(13, 13), QColor(255, 255, 255));
+}

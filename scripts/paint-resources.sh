@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Repaints the images in res/ from res/painter/PaintResources.cpp.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+g++ -std=c++20 -O1 -fPIC res/painter/PaintResources.cpp -o "$out/paint" $(pkg-config --cflags --libs Qt6Gui)
+"$out/paint" res
