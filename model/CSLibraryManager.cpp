@@ -1,0 +1,342 @@
+#include "model/CSLibraryManager.h"
+
+#include "model/BuiltinTables.h"
+#include "model/JsonFields.h"
+#include "model/UniqueNames.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kControllersTypeId = 7;
+constexpr int kControlSysTypeId = 88;
+
+// Array elements of a member; anything but an array has none.
+const Json::Value &JsonArrayMember(const Json::Value &object, const char *key)
+{
+    static const Json::Value empty(Json::arrayValue);
+    const Json::Value &value = JsonMember(object, key);
+    return value.type() == Json::arrayValue ? value : empty;
+}
+
+bool ReadRequiredString(const Json::Value &object, const char *key, QString &text)
+{
+    const Json::Value &value = JsonMember(object, key);
+    if (value.type() != Json::stringValue)
+        return false;
+    ReadJsonString(object, key, text);
+    return true;
+}
+
+// Table names that older catalogs wrote under names the table no longer has.
+QString CorrectedTableName(const QString &tableName)
+{
+    static const std::pair<QLatin1StringView, QLatin1StringView> renamed[] = {
+        {QLatin1StringView("SatTopBax"), QLatin1StringView("SetTopBox")},
+        {QLatin1StringView("SatTopBox"), QLatin1StringView("SetTopBox")},
+        {QLatin1StringView("Audio Amplifier"), QLatin1StringView("Pre Amplifier")},
+        {QLatin1StringView("MZone Amplifier"), QLatin1StringView("Multizone System")},
+        {QLatin1StringView("AV Processor"), QLatin1StringView("AV System")},
+    };
+    for (const auto &[old, current] : renamed) {
+        if (tableName == old)
+            return QString(current);
+    }
+    return tableName;
+}
+
+// The id a device-type object stands for: "dtid" when "dtn" agrees with it,
+// else the row "dtn" names, else what the tables make of the type's name.
+int TypeIdOf(const Json::Value &typeObject, const QString &typeName)
+{
+    int id = 0;
+    ReadJsonInt(typeObject, "dtid", id);
+    if (id < 0 || id >= int(kDeviceTypeCount))
+        id = 0; // names no row: let "dtn" and the name decide
+    QString tableName;
+    ReadJsonString(typeObject, "dtn", tableName);
+    tableName = CorrectedTableName(tableName);
+    if (DeviceTypeName(id) != tableName) {
+        if (const int row = FindDeviceTypeRow(tableName); row >= 0)
+            id = row;
+    }
+    if (id == 0)
+        id = FindDeviceTypeId(typeName);
+    return id;
+}
+
+void ReadExpand(const Json::Value &object, int &expand)
+{
+    bool flag = expand != 0;
+    ReadJsonBool(object, "expand", flag);
+    expand = flag ? 1 : 0;
+}
+
+bool WriteType(const CSLibraryType &type, const CSLibraryEntry &entry, const QString &filter,
+               bool onlyChecked, Json::Value &deviceTypes)
+{
+    if (onlyChecked && !entry.checkState)
+        return false;
+    Json::Value models(Json::arrayValue);
+    int written = 0;
+    for (const CSLibrary *library : entry.libraries) {
+        if (onlyChecked && !library->checkState)
+            continue;
+        if (filter.isEmpty() || filter == library->catalogName)
+            library->ToJson(models, written++);
+    }
+    if (written == 0)
+        return false;
+    Json::Value &typeObject = deviceTypes[deviceTypes.size()];
+    typeObject["expand"] = type.expand != 0;
+    typeObject["dtype"] = JsonString(type.name);
+    typeObject["dtid"] = type.typeIndex;
+    typeObject["dtn"] = JsonString(QString(DeviceTypeName(type.typeIndex)));
+    typeObject["models"] = std::move(models);
+    return true;
+}
+
+bool WriteBrand(const CSLibraryBrand &brand, const QString &filter, bool onlyChecked, Json::Value &libraries)
+{
+    if (onlyChecked && !brand.checkState)
+        return false;
+    Json::Value deviceTypes(Json::arrayValue);
+    for (std::size_t i = 0; i < brand.types.size(); ++i)
+        WriteType(*brand.types[i], *brand.entries[i], filter, onlyChecked, deviceTypes);
+    if (deviceTypes.empty())
+        return false;
+    Json::Value &brandObject = libraries[libraries.size()];
+    brandObject["expand"] = brand.expand != 0;
+    brandObject["brand"] = JsonString(brand.name);
+    brandObject["deviceTypes"] = std::move(deviceTypes);
+    return true;
+}
+
+} // namespace
+
+CSLibraryManager::CSLibraryManager(QObject *owner) : owner(owner) {}
+
+CSLibraryManager::~CSLibraryManager()
+{
+    Clear();
+}
+
+void CSLibraryManager::Clear()
+{
+    name.clear();
+    linkType = 0;
+    format = 0;
+    rootItem = nullptr;
+    selectedObject = nullptr;
+    selectedKind = 0;
+    brands.clear();
+    types.clear();
+    libraries.clear();
+}
+
+int CSLibraryManager::FindBrandIndex(const QString &brandName) const
+{
+    const auto found = std::find_if(brands.begin(), brands.end(),
+                                    [&](const auto &brand) { return brand->name == brandName; });
+    return found == brands.end() ? -1 : int(found - brands.begin());
+}
+
+int CSLibraryManager::FindTypeIndex(const QString &typeName) const
+{
+    const auto found =
+        std::find_if(types.begin(), types.end(), [&](const auto &type) { return type->name == typeName; });
+    return found == types.end() ? -1 : int(found - types.begin());
+}
+
+int CSLibraryManager::FindLibraryIndex(const QString &modelName) const
+{
+    const auto found = std::find_if(libraries.begin(), libraries.end(),
+                                    [&](const auto &library) { return library->model == modelName; });
+    return found == libraries.end() ? -1 : int(found - libraries.begin());
+}
+
+QString CSLibraryManager::MakeBrandCopyName(const QString &brandName) const
+{
+    return MakeUniqueCopyName(brandName,
+                              [this](const QString &candidate) { return FindBrandIndex(candidate) >= 0; });
+}
+
+QString CSLibraryManager::MakeTypeCopyName(const QString &typeName) const
+{
+    return MakeUniqueCopyName(typeName,
+                              [this](const QString &candidate) { return FindTypeIndex(candidate) >= 0; });
+}
+
+QString CSLibraryManager::MakeModelCopyName(const QString &modelName) const
+{
+    return MakeUniqueCopyName(modelName,
+                              [this](const QString &candidate) { return FindLibraryIndex(candidate) >= 0; });
+}
+
+int CSLibraryManager::FindTypeId(const QString &typeName)
+{
+    return FindDeviceTypeId(typeName);
+}
+
+void CSLibraryManager::ToJson(Json::Value &document, const QString &filter, int index, bool writeWhenEmpty,
+                              bool onlyChecked)
+{
+    StampDate();
+    Json::Value librariesArray(Json::arrayValue);
+    for (const auto &brand : brands)
+        WriteBrand(*brand, filter, onlyChecked, librariesArray);
+    if (librariesArray.empty() && !writeWhenEmpty)
+        return;
+
+    Json::Value &target = index < 0 ? document : document[Json::ArrayIndex(index)];
+    target["libraryName"] = JsonString(filter.isEmpty() ? name : filter);
+    // Written as an IR catalog whatever linkType says: readers of other link
+    // types rely on seeing "IR" here.
+    target["libraryType"] = JsonString(g_strLinkTypes[0]);
+    target["libraryFormat"] =
+        JsonString(g_strLibraryFormats[std::clamp(format, 0, int(kLibraryFormatCount) - 1)]);
+    target["libraries"] = std::move(librariesArray);
+}
+
+bool CSLibraryManager::FromJson(const Json::Value &document, const QString &catalogName, bool keep,
+                                bool makeUnique)
+{
+    QString libraryName;
+    if (!ReadRequiredString(document, "libraryName", libraryName))
+        return false;
+    if (!keep) {
+        Clear();
+        name = libraryName;
+        QString text;
+        if (ReadRequiredString(document, "libraryType", text))
+            linkType = std::max(FindLinkType(text), 0);
+        if (ReadRequiredString(document, "libraryFormat", text))
+            format = std::max(FindLibraryFormat(text), 0);
+    }
+    for (const Json::Value &brandObject : JsonArrayMember(document, "libraries"))
+        ReadBrand(brandObject, catalogName, makeUnique);
+    return true;
+}
+
+void CSLibraryManager::ReadBrand(const Json::Value &brandObject, const QString &catalogName, bool makeUnique)
+{
+    QString brandName;
+    if (!ReadRequiredString(brandObject, "brand", brandName))
+        return;
+    CSLibraryBrand &brand = FindOrAddBrand(ApplyBrandAlias(brandName), brandObject);
+    for (const Json::Value &typeObject : JsonArrayMember(brandObject, "deviceTypes"))
+        ReadType(typeObject, brand, catalogName, makeUnique);
+}
+
+void CSLibraryManager::ReadType(const Json::Value &typeObject, CSLibraryBrand &brand,
+                                const QString &catalogName, bool makeUnique)
+{
+    QString typeName;
+    if (!ReadRequiredString(typeObject, "dtype", typeName))
+        return;
+    typeName = ApplyDeviceTypeAlias(typeName);
+    int typeId = TypeIdOf(typeObject, typeName);
+    if (typeId == kControllersTypeId) {
+        typeName = QString(DeviceTypeName(kControlSysTypeId));
+        typeId = kControlSysTypeId;
+    }
+    CSLibraryType &type = FindOrAddType(typeName, typeId, typeObject);
+    CSLibraryEntry &brandEntry = *brand.GetEntry(&type);
+    CSLibraryEntry &typeEntry = *type.GetEntry(&brand);
+    for (const Json::Value &modelObject : JsonArrayMember(typeObject, "models"))
+        ReadModel(modelObject, brand, type, brandEntry, typeEntry, catalogName, makeUnique);
+}
+
+void CSLibraryManager::ReadModel(const Json::Value &modelObject, CSLibraryBrand &brand, CSLibraryType &type,
+                                 CSLibraryEntry &brandEntry, CSLibraryEntry &typeEntry,
+                                 const QString &catalogName, bool makeUnique)
+{
+    QString model;
+    if (!ReadRequiredString(modelObject, "model", model))
+        return;
+    CSLibrary *found = brandEntry.FindLibrary(model, catalogName);
+    if (found && !makeUnique) {
+        // A second object of the same model adds to the library read before.
+        found->FromJson(modelObject, true, false);
+        return;
+    }
+    if (found)
+        model = MakeModelCopyName(model);
+
+    auto created = std::make_unique<CSLibrary>();
+    CSLibrary *library = created.get();
+    library->FromJson(modelObject, false, false);
+    if (makeUnique)
+        library->model = model;
+    libraries.push_back(std::move(created));
+    typeEntry.AddLibrary(library);
+    brandEntry.AddLibrary(library);
+    library->type = &type;
+    library->brand = &brand;
+    library->catalogName = catalogName;
+    library->control = linkType;
+}
+
+CSLibraryBrand &CSLibraryManager::FindOrAddBrand(const QString &brandName, const Json::Value &brandObject)
+{
+    if (const int index = FindBrandIndex(brandName); index >= 0)
+        return *brands[index];
+    brands.push_back(std::make_unique<CSLibraryBrand>(brandName));
+    ReadExpand(brandObject, brands.back()->expand);
+    return *brands.back();
+}
+
+CSLibraryType &CSLibraryManager::FindOrAddType(const QString &typeName, int typeId,
+                                               const Json::Value &typeObject)
+{
+    if (const int index = FindTypeIndex(typeName); index >= 0)
+        return *types[index];
+    // Only a new type joins the list: listing an existing one again would
+    // make the catalog hold and free it twice.
+    types.push_back(std::make_unique<CSLibraryType>(typeId));
+    types.back()->name = typeName;
+    ReadExpand(typeObject, types.back()->expand);
+    return *types.back();
+}
+
+std::unique_ptr<CSLibraryManager> CSLibraryManager::CloneByJson()
+{
+    Json::Value document(Json::objectValue);
+    ToJson(document, QString(), -1, true, false);
+    auto copy = std::make_unique<CSLibraryManager>(owner);
+    copy->FromJson(document, QString(), false, false);
+    return copy;
+}
+
+bool CSLibraryManager::RestoreFrom(CSLibraryManager *source)
+{
+    if (!source)
+        return false;
+    Json::Value document(Json::objectValue);
+    source->ToJson(document, QString(), -1, true, false);
+    return FromJson(document, QString(), false, false);
+}
+
+void CSLibraryManager::StampDate()
+{
+    const QDate today = QDate::currentDate();
+    for (const auto &library : libraries) {
+        library->year = today.year() - 1900;
+        library->mon = today.month() - 1;
+        library->day = today.day();
+    }
+}
+
+QString CSLibraryManager::GetDateText(const QString &catalogName) const
+{
+    const auto found = std::find_if(libraries.begin(), libraries.end(), [&](const auto &library) {
+        return catalogName.isEmpty() || library->catalogName == catalogName;
+    });
+    if (found == libraries.end() || (*found)->year == 0)
+        return QString();
+    const CSLibrary &library = **found;
+    return QString::asprintf("%d.%d.%d", library.mon + 1, library.day, library.year + 1900);
+}

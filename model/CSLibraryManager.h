@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/CSLibrary.h"
+#include "model/CSLibraryBrand.h"
+#include "model/CSLibraryType.h"
+#include "model/ITreeSink.h"
+
+#include <QString>
+#include <json/value.h>
+
+#include <memory>
+#include <vector>
+
+class QObject;
+
+// The content of one library file: brands, device types and device libraries,
+// indexed brand > device type > model. Owns all of them. Reads and writes
+// itself as a JSON document; reading can replace the content or merge into it.
+class CSLibraryManager
+{
+public:
+    explicit CSLibraryManager(QObject *owner = nullptr);
+    ~CSLibraryManager();
+    CSLibraryManager(const CSLibraryManager &) = delete;
+    CSLibraryManager &operator=(const CSLibraryManager &) = delete;
+
+    void Clear();
+
+    int FindBrandIndex(const QString &brandName) const;
+    int FindTypeIndex(const QString &typeName) const;
+    int FindLibraryIndex(const QString &modelName) const;
+
+    // Names not yet borne by any brand, device type or device library of the catalog.
+    QString MakeBrandCopyName(const QString &brandName) const;
+    QString MakeTypeCopyName(const QString &typeName) const;
+    QString MakeModelCopyName(const QString &modelName) const;
+
+    // Device-type id of a name, from the built-in tables alone.
+    static int FindTypeId(const QString &typeName);
+
+    // Stamps today's date into every library first, also those not written.
+    // With index < 0 the catalog members go into the document itself.
+    void ToJson(Json::Value &document, const QString &filter, int index, bool writeWhenEmpty,
+                bool onlyChecked);
+    // False when the document is not an object or its "libraryName" is not a
+    // string; the catalog is then unchanged. Malformed parts are skipped.
+    bool FromJson(const Json::Value &document, const QString &catalogName, bool keep, bool makeUnique);
+
+    std::unique_ptr<CSLibraryManager> CloneByJson();
+    bool RestoreFrom(CSLibraryManager *source);
+    void StampDate();
+    QString GetDateText(const QString &catalogName) const;
+
+    QString name;
+    int linkType = 0; // row of the link types, from "libraryType"
+    int format = 0;   // row of the library formats, from "libraryFormat"
+    std::vector<std::unique_ptr<CSLibraryBrand>> brands;
+    std::vector<std::unique_ptr<CSLibraryType>> types;
+    std::vector<std::unique_ptr<CSLibrary>> libraries;
+    QObject *owner = nullptr;
+    TreeItemHandle rootItem = nullptr;
+    void *selectedObject = nullptr; // a brand, device type or device library, by selectedKind
+    int selectedKind = 0;           // 21 brand, 22 device type, 23 device library, 0 none
+
+private:
+    void ReadBrand(const Json::Value &brandObject, const QString &catalogName, bool makeUnique);
+    void ReadType(const Json::Value &typeObject, CSLibraryBrand &brand, const QString &catalogName,
+                  bool makeUnique);
+    void ReadModel(const Json::Value &modelObject, CSLibraryBrand &brand, CSLibraryType &type,
+                   CSLibraryEntry &brandEntry, CSLibraryEntry &typeEntry, const QString &catalogName,
+                   bool makeUnique);
+    CSLibraryBrand &FindOrAddBrand(const QString &brandName, const Json::Value &brandObject);
+    CSLibraryType &FindOrAddType(const QString &typeName, int typeId, const Json::Value &typeObject);
+};
