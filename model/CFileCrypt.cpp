@@ -122,7 +122,9 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
     length = 0;
     buffer.clear();
     QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
+    // Unbuffered: the body is read straight into the buffer, with no second
+    // copy of a file that may be tens of megabytes.
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     const qint64 size = in.size();
     if (size < kMinimumFileSize)

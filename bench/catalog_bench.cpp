@@ -1,0 +1,168 @@
+// Save and open of a large catalog through the real code, beside two
+// baselines on the same bytes: parsing the JSON text alone and deciphering the
+// container alone. Run with: bash scripts/bench.sh
+#include "model/CFileCrypt.h"
+#include "model/CSLibraryManager.h"
+#include "model/JsonDocument.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int kBrands = 50;
+constexpr int kTypesPerBrand = 4;
+constexpr int kModelsPerType = 5; // 1,000 device libraries
+constexpr int kFunctionsPerLibrary = 100;
+constexpr int kRuns = 5;
+
+// An NEC frame: leader, address, inverted address, command, inverted command,
+// stop bit ending the burst.
+std::string NecBurst(int address, int command)
+{
+    std::string text = "[38000]9000-4500 ";
+    const auto addByte = [&](int value) {
+        for (int bit = 0; bit < 8; ++bit)
+            text += (value >> bit) & 1 ? "560-1690 " : "560-560 ";
+    };
+    addByte(address);
+    addByte(~address & 0xFF);
+    addByte(command);
+    addByte(~command & 0xFF);
+    text += "560-65535 ";
+    return text;
+}
+
+Json::Value GeneratedCatalog()
+{
+    Json::Value document;
+    document["libraryName"] = "Bench_IR.lib";
+    document["libraryType"] = "IR";
+    document["libraryFormat"] = "qh";
+    static const char *const typeNames[] = {"Television", "Blu-Ray", "AV-Receiver", "Satellite"};
+    int modelNumber = 0;
+    for (int b = 0; b < kBrands; ++b) {
+        Json::Value &brand = document["libraries"][b];
+        brand["brand"] = "Brand " + std::to_string(b);
+        brand["expand"] = true;
+        for (int t = 0; t < kTypesPerBrand; ++t) {
+            Json::Value &type = brand["deviceTypes"][t];
+            type["dtype"] = typeNames[t];
+            type["expand"] = false;
+            for (int m = 0; m < kModelsPerType; ++m, ++modelNumber) {
+                Json::Value &model = type["models"][m];
+                model["model"] = "Model-" + std::to_string(modelNumber);
+                model["delay"] = 0.02;
+                model["comment"] = "generated";
+                Json::Value &functions = model["extkeys"];
+                for (int f = 1; f <= kFunctionsPerLibrary; ++f) {
+                    Json::Value &function = functions[CSLibrary::GetFunctionName(f).toStdString()];
+                    function["data"] = NecBurst(modelNumber & 0xFF, f);
+                    function["id"] = f;
+                    function["description"] = "";
+                    function["checksum"] = "0";
+                    function["delay"] = 0.0;
+                    function["show"] = 1;
+                    function["min"] = 1;
+                }
+            }
+        }
+    }
+    return document;
+}
+
+double BestSeconds(const std::function<void()> &run, const std::function<void()> &prepare = {})
+{
+    double best = 1e9;
+    for (int i = 0; i < kRuns; ++i) {
+        if (prepare)
+            prepare();
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        best = std::min(best, elapsed.count());
+    }
+    return best;
+}
+
+} // namespace
+
+int main()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Bench_IR.lib");
+
+    CSLibraryManager catalog;
+    catalog.FromJson(GeneratedCatalog(), QString(), false, false);
+    std::size_t functions = 0;
+    for (const auto &library : catalog.libraries)
+        functions += std::count_if(library->functions.begin(), library->functions.end(),
+                                   [](const auto &record) { return record->defined; });
+
+    std::string text;
+    const double save = BestSeconds([&] {
+        Json::Value document;
+        catalog.ToJson(document, QString(), -1, false, false);
+        text = WriteJsonDocument(document);
+        if (!CFileCrypt().WriteFile(CFileCrypt::kLibrary, text.data(), text.size(), path))
+            std::fprintf(stderr, "write failed\n");
+    });
+
+    std::size_t opened = 0;
+    double readAndDecipher = 0, parse = 0, fromJson = 0;
+    auto target = std::make_unique<CSLibraryManager>();
+    const double open = BestSeconds(
+        [&] {
+            const auto t0 = std::chrono::steady_clock::now();
+            std::vector<char> buffer;
+            std::uint64_t length = 0;
+            CFileCrypt().ReadFile(path, buffer, length);
+            const auto t1 = std::chrono::steady_clock::now();
+            Json::Value document;
+            ParseJsonDocument(buffer.data(), buffer.data() + length, document);
+            const auto t2 = std::chrono::steady_clock::now();
+            target->FromJson(document, QStringLiteral("Bench_IR.lib"), false, false);
+            const auto t3 = std::chrono::steady_clock::now();
+            opened = target->libraries.size();
+            readAndDecipher = std::chrono::duration<double>(t1 - t0).count();
+            parse = std::chrono::duration<double>(t2 - t1).count();
+            fromJson = std::chrono::duration<double>(t3 - t2).count();
+        },
+        [&] { target = std::make_unique<CSLibraryManager>(); });
+
+    const double parseAlone = BestSeconds([&] {
+        Json::Value document;
+        ParseJsonDocument(text.data(), text.data() + text.size(), document);
+    });
+
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray raw = file.readAll();
+    CFileCrypt crypt;
+    std::vector<char> keyed;
+    std::uint64_t keyedLength = 0;
+    crypt.ReadFile(path, keyed, keyedLength); // sets the file's key
+    std::vector<char> body;
+    const double decipherAlone = BestSeconds([&] { crypt.DecryptInPlace(body.data(), body.size()); },
+                                             [&] { body.assign(raw.begin() + 8, raw.end()); });
+
+    std::printf("catalog: %zu libraries, %zu IR functions, JSON text %.1f MB, file %.1f MB\n",
+                catalog.libraries.size(), functions, text.size() / 1e6, raw.size() / 1e6);
+    std::printf("best of %d runs, one thread:\n", kRuns);
+    std::printf("  save (ToJson, text, encipher, write)   %8.1f ms\n", save * 1e3);
+    std::printf("  open (read, decipher, parse, FromJson) %8.1f ms  [%zu libraries]\n", open * 1e3, opened);
+    std::printf("    last open: read+decipher %.1f ms, parse %.1f ms, FromJson %.1f ms\n",
+                readAndDecipher * 1e3, parse * 1e3, fromJson * 1e3);
+    std::printf("  baseline: jsoncpp parse alone          %8.1f ms\n", parseAlone * 1e3);
+    std::printf("  baseline: decipher alone               %8.1f ms\n", decipherAlone * 1e3);
+    std::printf("ratio open / parse alone: %.2f (goal: under 1.5)\n", open / parseAlone);
+    return opened == catalog.libraries.size() ? 0 : 1;
+}
