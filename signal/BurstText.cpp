@@ -31,12 +31,12 @@ QString DecimalAsHexWord(QStringView number)
 // characters. Returns false when the text does not follow the pair structure.
 bool TakeDecimalPair(QStringView &work, QStringView &mark, QStringView &space)
 {
-    const qsizetype dash = work.indexOf(u'-');
+    const qsizetype dash = FindCharacter(work, u'-');
     if (dash <= 0)
         return false;
     mark = work.left(dash);
     work = work.mid(dash + 1);
-    const qsizetype blank = work.indexOf(u' ');
+    const qsizetype blank = FindCharacter(work, u' ');
     if (blank >= 1) {
         space = work.left(blank);
     } else {
@@ -127,7 +127,7 @@ QString SetEndGap(const QString &burst)
 QString SplitFunctionData(const QString &functionData, int &carrier)
 {
     carrier = 0;
-    const qsizetype close = functionData.indexOf(u']');
+    const qsizetype close = FindCharacter(functionData, u']');
     if (close < 6)
         return QString();
     carrier = qMax(0, ReadSignedDecimal(QStringView(functionData).mid(1, close - 1)));

@@ -13,6 +13,8 @@ qsizetype SkipBlanks(QStringView text)
     return i;
 }
 
+constexpr std::uint64_t UINT32_LIMIT = std::numeric_limits<std::uint32_t>::max();
+
 int HexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
@@ -51,16 +53,26 @@ std::uint64_t ReadMagnitude(QStringView text, qsizetype i, std::uint64_t base, s
 
 std::uint32_t ReadUnsignedDecimal(QStringView text)
 {
-    constexpr std::uint64_t limit = std::numeric_limits<std::uint32_t>::max();
-    const std::uint64_t value = ReadMagnitude(text, SkipBlanks(text), 10, limit, DecimalDigitValue);
-    return std::uint32_t(value > limit ? limit : value);
+    // Burst numbers are read by the thousand; the common case of plain digits
+    // gets a loop of its own.
+    const char16_t *data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    if (size > 0 && (data[0] < u'0' || data[0] > u'9'))
+        i = SkipBlanks(text);
+    std::uint64_t value = 0;
+    for (; i < size && data[i] >= u'0' && data[i] <= u'9'; ++i) {
+        value = value * 10 + (data[i] - u'0');
+        if (value > UINT32_LIMIT)
+            return std::uint32_t(UINT32_LIMIT);
+    }
+    return std::uint32_t(value);
 }
 
 std::uint32_t ReadUnsignedHex(QStringView text)
 {
-    constexpr std::uint64_t limit = std::numeric_limits<std::uint32_t>::max();
-    const std::uint64_t value = ReadMagnitude(text, SkipBlanks(text), 16, limit, HexDigitValue);
-    return std::uint32_t(value > limit ? limit : value);
+    const std::uint64_t value = ReadMagnitude(text, SkipBlanks(text), 16, UINT32_LIMIT, HexDigitValue);
+    return std::uint32_t(value > UINT32_LIMIT ? UINT32_LIMIT : value);
 }
 
 int ReadSignedDecimal(QStringView text)

@@ -14,6 +14,18 @@ std::uint32_t ReadUnsignedDecimal(QStringView text);
 // Unsigned hexadecimal (either case, no "0x" prefix). Saturates at 0xFFFFFFFF.
 std::uint32_t ReadUnsignedHex(QStringView text);
 
+// Index of the first c in text, or -1. Burst texts are searched for short
+// distances many times over, where a plain loop beats the general search.
+inline qsizetype FindCharacter(QStringView text, char16_t c)
+{
+    const char16_t *data = text.utf16();
+    for (qsizetype i = 0, size = text.size(); i < size; ++i) {
+        if (data[i] == c)
+            return i;
+    }
+    return -1;
+}
+
 // Signed decimal with an optional "+" or "-". Saturates at the int limits;
 // 0 when the text does not begin with a number.
 int ReadSignedDecimal(QStringView text);

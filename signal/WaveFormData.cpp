@@ -17,7 +17,7 @@ int ParsePairs(QStringView work, std::array<PulsePair, BURST_MAX_PAIRS> &pairs, 
     int count = 0;
     written = 0;
     while (!work.isEmpty()) {
-        const qsizetype dash = work.indexOf(u'-');
+        const qsizetype dash = FindCharacter(work, u'-');
         if (dash <= 0)
             return -1;
         const std::uint32_t mark = ReadUnsignedDecimal(work.left(dash));
@@ -25,7 +25,7 @@ int ParsePairs(QStringView work, std::array<PulsePair, BURST_MAX_PAIRS> &pairs, 
             return -1;
         work = work.mid(dash + 1);
 
-        qsizetype length = work.indexOf(u' ');
+        qsizetype length = FindCharacter(work, u' ');
         if (length < 1) {
             length = work.size();
             if (length < 1 || length > MAX_FINAL_SPACE_DIGITS)
