@@ -144,7 +144,7 @@ public:
         AddFrame(m_bShortForm ? QLatin1StringView("Addr=") + address + QLatin1StringView(", Code=") + code
                               : address + u'-' + code);
     }
-    void Append(QLatin1StringView piece) { m_text += piece; }
+    void Append(QLatin1StringView fragment) { m_text += fragment; }
     QString Close() const { return m_text + QLatin1StringView(" ]"); }
 
 private:
