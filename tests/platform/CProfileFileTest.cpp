@@ -1,4 +1,5 @@
 #include "platform/CProfileFile.h"
+#include "tests/platform/QtPrinters.h"
 
 #include <QFile>
 #include <QTemporaryDir>

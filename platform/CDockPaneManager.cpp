@@ -1,0 +1,148 @@
+#include "platform/CDockPaneManager.h"
+
+#include "platform/CImageList.h"
+#include "platform/CPaneLayoutFile.h"
+#include "platform/CPaneTitleBar.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
+
+namespace
+{
+
+const char *const PaneIdProperty = "paneId";
+
+Qt::DockWidgetArea AreaOf(CDockPaneManager::Edge edge)
+{
+    switch (edge) {
+    case CDockPaneManager::Edge::Left:
+        return Qt::LeftDockWidgetArea;
+    case CDockPaneManager::Edge::Top:
+        return Qt::TopDockWidgetArea;
+    case CDockPaneManager::Edge::Right:
+        return Qt::RightDockWidgetArea;
+    case CDockPaneManager::Edge::Bottom:
+        break;
+    }
+    return Qt::BottomDockWidgetArea;
+}
+
+} // namespace
+
+CDockPaneManager::CDockPaneManager(QMainWindow *frame) : QObject(frame), m_frame(frame)
+{
+    // Panes at the top and bottom edges run the full width of the frame.
+    frame->setCorner(Qt::TopLeftCorner, Qt::TopDockWidgetArea);
+    frame->setCorner(Qt::TopRightCorner, Qt::TopDockWidgetArea);
+    frame->setCorner(Qt::BottomLeftCorner, Qt::BottomDockWidgetArea);
+    frame->setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
+}
+
+QDockWidget *CDockPaneManager::CreatePane(int id, const QString &caption, const QRect &rect, Edge edge,
+                                          int options)
+{
+    auto *pane = new QDockWidget(caption, m_frame);
+    pane->setObjectName(QStringLiteral("pane%1").arg(id));
+    pane->setProperty(PaneIdProperty, id);
+    QDockWidget::DockWidgetFeatures features = QDockWidget::DockWidgetMovable;
+    if (!(options & NoClose))
+        features |= QDockWidget::DockWidgetClosable;
+    if (!(options & NoFloat))
+        features |= QDockWidget::DockWidgetFloatable;
+    pane->setFeatures(features);
+    pane->setTitleBarWidget(new CPaneTitleBar(pane));
+    // Until its owner gives it a view, a pane shows an empty window.
+    pane->setWidget(new QWidget(pane));
+
+    const Qt::DockWidgetArea area = AreaOf(edge);
+    const bool across = edge == Edge::Top || edge == Edge::Bottom;
+    m_frame->addDockWidget(area, pane, across ? Qt::Horizontal : Qt::Vertical);
+    if (across)
+        m_frame->resizeDocks({pane}, {rect.height()}, Qt::Vertical);
+    else
+        m_frame->resizeDocks({pane}, {rect.width()}, Qt::Horizontal);
+
+    connect(pane, &QDockWidget::visibilityChanged, this, [this, id, pane](bool visible) {
+        if (visible)
+            emit paneShowing(id, pane);
+    });
+    m_panes.insert(id, pane);
+    return pane;
+}
+
+QDockWidget *CDockPaneManager::FindPane(int id) const
+{
+    return m_panes.value(id, nullptr);
+}
+
+int CDockPaneManager::PaneId(const QDockWidget *pane)
+{
+    return pane ? pane->property(PaneIdProperty).toInt() : 0;
+}
+
+void CDockPaneManager::ClosePane(int id)
+{
+    if (QDockWidget *pane = FindPane(id))
+        pane->close();
+}
+
+void CDockPaneManager::ShowPane(int id)
+{
+    if (QDockWidget *pane = FindPane(id)) {
+        pane->show();
+        pane->raise();
+    }
+}
+
+bool CDockPaneManager::IsClosed(int id) const
+{
+    const QDockWidget *pane = FindPane(id);
+    return !pane || pane->isHidden();
+}
+
+void CDockPaneManager::SetPaneIcon(int id, const QIcon &icon)
+{
+    QDockWidget *pane = FindPane(id);
+    if (!pane)
+        return;
+    pane->setWindowIcon(icon);
+    if (auto *title = qobject_cast<CPaneTitleBar *>(pane->titleBarWidget()))
+        title->SetIcon(icon);
+}
+
+void CDockPaneManager::SetPaneIcons(const CImageList &icons, const QList<int> &ids)
+{
+    for (int i = 0; i < ids.size(); ++i)
+        SetPaneIcon(ids[i], icons.Icon(i));
+}
+
+void CDockPaneManager::AttachView(int id, QWidget *view)
+{
+    if (QDockWidget *pane = FindPane(id)) {
+        QWidget *old = pane->widget();
+        pane->setWidget(view);
+        if (old && old != view)
+            old->deleteLater();
+    }
+}
+
+QByteArray CDockPaneManager::SaveState() const
+{
+    return m_frame->saveState(LayoutVersion);
+}
+
+bool CDockPaneManager::RestoreState(const QByteArray &state)
+{
+    return m_frame->restoreState(state, LayoutVersion);
+}
+
+bool CDockPaneManager::LoadLayout(const QString &path, const QString &name)
+{
+    const auto state = CPaneLayoutFile(path).Load(name);
+    return state && RestoreState(*state);
+}
+
+bool CDockPaneManager::SaveLayout(const QString &path, const QString &name) const
+{
+    return CPaneLayoutFile(path).Save(name, SaveState());
+}

@@ -1,0 +1,86 @@
+#include "platform/CPaneLayoutFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace
+{
+
+const QString RootTag = QStringLiteral("PaneLayouts");
+const QString LayoutTag = QStringLiteral("Layout");
+const QString NameAttribute = QStringLiteral("Name");
+
+} // namespace
+
+CPaneLayoutFile::CPaneLayoutFile(QString path) : m_path(std::move(path)) {}
+
+std::optional<QByteArray> CPaneLayoutFile::Load(const QString &name) const
+{
+    const auto entries = ReadAll();
+    if (!entries)
+        return std::nullopt;
+    for (const Entry &entry : *entries)
+        if (entry.name == name)
+            return entry.state;
+    return std::nullopt;
+}
+
+bool CPaneLayoutFile::Save(const QString &name, const QByteArray &state) const
+{
+    // A damaged file is replaced rather than kept: the frame's layout wins.
+    QList<Entry> entries = ReadAll().value_or(QList<Entry>());
+    bool replaced = false;
+    for (Entry &entry : entries) {
+        if (entry.name == name) {
+            entry.state = state;
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        entries.append({name, state});
+
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(RootTag);
+    for (const Entry &entry : entries) {
+        xml.writeStartElement(LayoutTag);
+        xml.writeAttribute(NameAttribute, entry.name);
+        xml.writeCharacters(QString::fromLatin1(entry.state.toBase64()));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return !xml.hasError() && file.commit();
+}
+
+std::optional<QList<CPaneLayoutFile::Entry>> CPaneLayoutFile::ReadAll() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QXmlStreamReader xml(&file);
+    if (!xml.readNextStartElement() || xml.name() != RootTag)
+        return std::nullopt;
+    QList<Entry> entries;
+    while (xml.readNextStartElement()) {
+        if (xml.name() != LayoutTag) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        const QString name = xml.attributes().value(NameAttribute).toString();
+        const QByteArray text = xml.readElementText().trimmed().toLatin1();
+        const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            return std::nullopt;
+        entries.append({name, *decoded});
+    }
+    if (xml.hasError())
+        return std::nullopt;
+    return entries;
+}

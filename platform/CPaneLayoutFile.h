@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// An XML file of named pane layouts, each the frame's saved dock state:
+//
+//   <PaneLayouts>
+//     <Layout Name="EditorLayout">base64 of QMainWindow::saveState</Layout>
+//   </PaneLayouts>
+//
+// Saving one layout keeps the file's other layouts.
+class CPaneLayoutFile
+{
+public:
+    explicit CPaneLayoutFile(QString path);
+
+    const QString &Path() const { return m_path; }
+
+    // Nothing when the file is missing, is not such a file or lacks the layout.
+    std::optional<QByteArray> Load(const QString &name) const;
+    // False when the file cannot be written; the old file is then left whole.
+    bool Save(const QString &name, const QByteArray &state) const;
+
+private:
+    struct Entry {
+        QString name;
+        QByteArray state;
+    };
+    // Nothing when the file cannot be read as a layout file.
+    std::optional<QList<Entry>> ReadAll() const;
+
+    QString m_path;
+};

@@ -1,0 +1,181 @@
+#include "platform/CDockPaneManager.h"
+#include "platform/CPaneLayoutFile.h"
+#include "platform/CPaneTitleBar.h"
+#include "platform/ResourceImages.h"
+
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Edge = CDockPaneManager::Edge;
+
+// A frame with the editor's three panes: one across the top, two stacked at
+// the left, the last of them closed.
+class DockPaneTest : public ::testing::Test
+{
+protected:
+    struct Frame {
+        QMainWindow window;
+        CDockPaneManager panes{&window};
+
+        Frame()
+        {
+            window.setCentralWidget(new QLabel("list"));
+            window.resize(1280, 800);
+            panes.CreatePane(4000, "Device Properties", QRect(0, 0, 1000, 160), Edge::Top,
+                             CDockPaneManager::NoClose | CDockPaneManager::NoHide |
+                                 CDockPaneManager::NoFloat);
+            panes.CreatePane(4001, "Library Explorer", QRect(0, 0, 217, 300), Edge::Left,
+                             CDockPaneManager::NoClose | CDockPaneManager::NoHide |
+                                 CDockPaneManager::NoFloat);
+            panes.CreatePane(4002, "Import Explorer", QRect(0, 0, 217, 300), Edge::Left,
+                             CDockPaneManager::NoHide | CDockPaneManager::NoFloat);
+            panes.ClosePane(4002);
+            panes.SetPaneIcons(ResourceImages::PaneIconList(), {4000, 4001, 4002});
+        }
+
+        void Show()
+        {
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        }
+    };
+
+    QString LayoutPath() const { return m_dir.filePath("SolvaneLayout.xml"); }
+
+    QTemporaryDir m_dir;
+};
+
+QRect PlaceOf(QWidget *widget, QWidget *frame)
+{
+    return QRect(widget->mapTo(frame, QPoint(0, 0)), widget->size());
+}
+
+TEST_F(DockPaneTest, PanesStartAtTheirEdgesWithTheirOptions)
+{
+    Frame frame;
+    frame.Show();
+    QDockWidget *device = frame.panes.FindPane(4000);
+    QDockWidget *library = frame.panes.FindPane(4001);
+    QDockWidget *import = frame.panes.FindPane(4002);
+    ASSERT_TRUE(device && library && import);
+    EXPECT_EQ(device->objectName(), "pane4000");
+    EXPECT_EQ(CDockPaneManager::PaneId(library), 4001);
+    EXPECT_EQ(frame.window.dockWidgetArea(device), Qt::TopDockWidgetArea);
+    EXPECT_EQ(frame.window.dockWidgetArea(library), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(frame.window.dockWidgetArea(import), Qt::LeftDockWidgetArea);
+
+    EXPECT_FALSE(frame.panes.IsClosed(4000));
+    EXPECT_FALSE(frame.panes.IsClosed(4001));
+    EXPECT_TRUE(frame.panes.IsClosed(4002));
+
+    // Only the import pane may be closed; none floats; all move.
+    EXPECT_EQ(device->features(), QDockWidget::DockWidgetMovable);
+    EXPECT_EQ(library->features(), QDockWidget::DockWidgetMovable);
+    EXPECT_EQ(import->features(), QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
+    auto *deviceTitle = qobject_cast<CPaneTitleBar *>(device->titleBarWidget());
+    auto *importTitle = qobject_cast<CPaneTitleBar *>(import->titleBarWidget());
+    ASSERT_TRUE(deviceTitle && importTitle);
+    EXPECT_EQ(deviceTitle->Caption(), "Device Properties");
+    EXPECT_TRUE(deviceTitle->CloseButton()->isHidden());
+    EXPECT_FALSE(importTitle->CloseButton()->isHidden());
+    EXPECT_FALSE(device->windowIcon().isNull());
+
+    // The top pane spans the frame above the left pane, at its initial size.
+    const QRect top = PlaceOf(device, &frame.window);
+    const QRect left = PlaceOf(library, &frame.window);
+    EXPECT_LE(top.left(), 2);
+    EXPECT_GE(top.right(), frame.window.width() - 3);
+    EXPECT_LE(top.bottom(), left.top());
+    EXPECT_NEAR(device->height(), 160, 2); // title row included
+    EXPECT_NEAR(library->width(), 217, 2);
+}
+
+TEST_F(DockPaneTest, ClosingAndShowingAPaneTellsItsOwner)
+{
+    Frame frame;
+    frame.Show();
+    QSignalSpy showing(&frame.panes, &CDockPaneManager::paneShowing);
+    frame.panes.ShowPane(4002);
+    EXPECT_FALSE(frame.panes.IsClosed(4002));
+    ASSERT_GE(showing.count(), 1);
+    EXPECT_EQ(showing.last()[0].toInt(), 4002);
+
+    auto *view = new QLabel("tree");
+    frame.panes.AttachView(4002, view);
+    EXPECT_EQ(frame.panes.FindPane(4002)->widget(), view);
+
+    qobject_cast<CPaneTitleBar *>(frame.panes.FindPane(4002)->titleBarWidget())->CloseButton()->click();
+    EXPECT_TRUE(frame.panes.IsClosed(4002));
+}
+
+TEST_F(DockPaneTest, LayoutRoundTripsThroughTheFile)
+{
+    {
+        Frame frame;
+        frame.Show();
+        frame.panes.ShowPane(4002);
+        frame.window.resizeDocks({frame.panes.FindPane(4001)}, {300}, Qt::Horizontal);
+        QApplication::processEvents();
+        ASSERT_TRUE(frame.panes.SaveLayout(LayoutPath(), "EditorLayout"));
+    }
+    QFile file(LayoutPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray xml = file.readAll();
+    EXPECT_TRUE(xml.contains("<Layout Name=\"EditorLayout\">")) << xml.constData();
+
+    Frame again;
+    EXPECT_TRUE(again.panes.IsClosed(4002));
+    ASSERT_TRUE(again.panes.LoadLayout(LayoutPath(), "EditorLayout"));
+    again.Show();
+    EXPECT_FALSE(again.panes.IsClosed(4002));
+    EXPECT_NEAR(again.panes.FindPane(4001)->width(), 300, 2);
+}
+
+TEST_F(DockPaneTest, BadOrMissingLayoutKeepsTheBuiltOne)
+{
+    Frame frame;
+    EXPECT_FALSE(frame.panes.LoadLayout(LayoutPath(), "EditorLayout")); // no file yet
+    ASSERT_TRUE(CPaneLayoutFile(LayoutPath()).Save("EditorLayout", "not a dock state"));
+    EXPECT_FALSE(frame.panes.LoadLayout(LayoutPath(), "EditorLayout"));
+    EXPECT_FALSE(frame.panes.LoadLayout(LayoutPath(), "OtherLayout"));
+    frame.Show();
+    EXPECT_TRUE(frame.panes.IsClosed(4002));
+    EXPECT_FALSE(frame.panes.IsClosed(4001));
+}
+
+TEST_F(DockPaneTest, LayoutFileKeepsOtherLayoutsAndRefusesDamage)
+{
+    CPaneLayoutFile file(LayoutPath());
+    ASSERT_TRUE(file.Save("EditorLayout", QByteArray("\x00\x01\xff", 3)));
+    ASSERT_TRUE(file.Save("Other", "two"));
+    ASSERT_TRUE(file.Save("EditorLayout", "three"));
+    EXPECT_EQ(file.Load("EditorLayout"), QByteArray("three"));
+    EXPECT_EQ(file.Load("Other"), QByteArray("two"));
+    EXPECT_FALSE(file.Load("Missing").has_value());
+
+    const char *damaged[] = {"", "<PaneLayouts><Layout Name=\"EditorLayout\">@@@</Layout></PaneLayouts>",
+                             "<Other/>", "<PaneLayouts><Layout Name=\"EditorLayout\">dGhyZWU="};
+    for (const char *text : damaged) {
+        QFile raw(LayoutPath());
+        ASSERT_TRUE(raw.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        raw.write(text);
+        raw.close();
+        EXPECT_FALSE(file.Load("EditorLayout").has_value()) << text;
+    }
+    // Saving over a damaged file starts it afresh.
+    ASSERT_TRUE(file.Save("EditorLayout", "four"));
+    EXPECT_EQ(file.Load("EditorLayout"), QByteArray("four"));
+    EXPECT_FALSE(CPaneLayoutFile(m_dir.filePath("no/such/folder.xml")).Save("EditorLayout", "x"));
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "platform/CCaptionBar.h"
+#include "platform/CFrameStatusBar.h"
+#include "tests/platform/QtPrinters.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+int CountPixels(const QImage &image, const QRect &area, QRgb colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return count;
+}
+
+TEST(CaptionBarTest, ShowsIconAndWhiteTextOnGrey)
+{
+    CCaptionBar bar;
+    bar.resize(400, 50); // the bar keeps its own height
+    EXPECT_EQ(bar.height(), CCaptionBar::DefaultHeight);
+    EXPECT_LE(bar.fontMetrics().height(), CCaptionBar::FontCellHeight);
+
+    const QImage empty = bar.grab().toImage();
+    const QRgb grey = CCaptionBar::BackgroundColor().rgb();
+    const QRgb white = CCaptionBar::TextColor().rgb();
+    const QRect textArea(30, 0, 370, bar.height());
+    EXPECT_EQ(CountPixels(empty, textArea, white), 0);
+    EXPECT_EQ(empty.pixel(399, 0) & 0xFFFFFF, grey & 0xFFFFFF);
+    // The application icon sits at the left.
+    EXPECT_LT(CountPixels(empty, QRect(3, 3, 16, 16), grey), 16 * 16 / 2);
+
+    bar.SetText("Acme / Television / TV-100");
+    EXPECT_EQ(bar.Text(), "Acme / Television / TV-100");
+    const QImage shown = bar.grab().toImage();
+    EXPECT_GT(CountPixels(shown, textArea, white), 50);
+    // Nothing is drawn over the right end for a short text.
+    EXPECT_EQ(CountPixels(shown, QRect(300, 0, 100, bar.height()), white), 0);
+
+    bar.SetBarHeight(30);
+    EXPECT_EQ(bar.height(), 30);
+}
+
+TEST(StatusBarTest, ShowsReadyAndTheThreeIndicators)
+{
+    CFrameStatusBar bar;
+    bar.resize(600, 24);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    EXPECT_EQ(bar.MessageText(), "Ready");
+
+    bar.showMessage("Saving...");
+    EXPECT_EQ(bar.MessageText(), "Saving...");
+    bar.clearMessage();
+    EXPECT_EQ(bar.MessageText(), "Ready");
+
+    const struct {
+        CFrameStatusBar::Indicator indicator;
+        const char *text;
+    } indicators[] = {{CFrameStatusBar::CapsLock, "CAP"},
+                      {CFrameStatusBar::NumLock, "NUM"},
+                      {CFrameStatusBar::ScrollLock, "SCRL"}};
+    int previousLeft = -1;
+    for (const auto &i : indicators) {
+        QLabel *label = bar.IndicatorLabel(i.indicator);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_GT(label->x(), previousLeft); // in pane order, left to right
+        previousLeft = label->x();
+        EXPECT_EQ(label->text(), "");
+        const int width = label->width();
+        bar.SetLockState(i.indicator, true);
+        EXPECT_EQ(label->text(), i.text);
+        EXPECT_TRUE(bar.LockState(i.indicator));
+        EXPECT_GE(width, label->fontMetrics().horizontalAdvance(i.text)); // room kept while blank
+        bar.SetLockState(i.indicator, false);
+        EXPECT_EQ(label->text(), "");
+    }
+    EXPECT_GT(bar.IndicatorLabel(CFrameStatusBar::CapsLock)->x(), bar.width() / 2);
+}
+
+} // namespace
