@@ -73,9 +73,6 @@ MessageAnswer CQtModalUi::ShowMessage(QWidget *parent, const MessageRequest &req
         all |= button;
     box.setStandardButtons(all);
     box.setDefaultButton(buttons.front());
-    // A box with only Yes and No cannot be escaped, like the classic one.
-    if (request.buttons == MessageButtons::Ok)
-        box.setEscapeButton(QMessageBox::Ok);
     return ToAnswer(static_cast<QMessageBox::StandardButton>(box.exec()));
 }
 

@@ -45,6 +45,14 @@ QImage ResourceImages::ToolbarIcons(int toolbarId)
     return Load(QStringLiteral("toolbar%1").arg(toolbarId));
 }
 
+QCursor ResourceImages::Cursor(int id)
+{
+    if (id != CheckCursorId && id != NoCheckCursorId)
+        return QCursor(Qt::ArrowCursor);
+    // Hot spot at the arrow's tip.
+    return QCursor(QPixmap::fromImage(Load(QStringLiteral("cursor%1").arg(id))), 1, 1);
+}
+
 CImageList ResourceImages::PaneIconList()
 {
     return CImageList(Bitmap(PaneIconsId), QSize(16, 16), QColor(0, 255, 0));

@@ -2,6 +2,7 @@
 
 #include "platform/CImageList.h"
 
+#include <QCursor>
 #include <QIcon>
 #include <QImage>
 
@@ -13,10 +14,12 @@ namespace ResourceImages
 // Resource ids of the images.
 enum Id {
     ApplicationIconId = 128,
-    PaneIconsId = 130,    // 48 x 16: panes 4000, 4001, 4002; green mask
-    CatalogTreeId = 131,  // 1280 x 16: 80 cells, top-left mask; 71-76 drawn
-    HeaderImagesId = 132, // 208 x 16: 13 cells, magenta mask
-    StateImagesId = 133,  // 65 x 13: 5 cells, white mask
+    PaneIconsId = 130,      // 48 x 16: panes 4000, 4001, 4002; green mask
+    CatalogTreeId = 131,    // 1280 x 16: 80 cells, top-left mask; 71-76 drawn
+    HeaderImagesId = 132,   // 208 x 16: 13 cells, magenta mask
+    StateImagesId = 133,    // 65 x 13: 5 cells, white mask
+    CheckCursorId = 5086,   // over a state box that can be ticked
+    NoCheckCursorId = 5087, // over a state box that cannot
 };
 
 // Catalog tree images (cells of bitmap 131).
@@ -36,6 +39,9 @@ QImage Bitmap(int id);
 QImage RibbonIcons(int groupId);
 // The 16 x 16 icons of a pane toolbar (367, 368), with alpha.
 QImage ToolbarIcons(int toolbarId);
+
+// The check tree's cursors (5086, 5087); the arrow cursor for other ids.
+QCursor Cursor(int id);
 
 // The ready-cut lists, with the mask colours their users expect.
 CImageList PaneIconList();

@@ -664,6 +664,38 @@ QImage AppIcon(int size)
                      }});
 }
 
+// The check tree's cursors: an arrow (hot spot at its tip, pixel 1,1) with a
+// tick, or with a tick over a crossed box where no box can be ticked.
+QImage CheckCursor(bool crossed)
+{
+    QImage image = Transparent(QSize(32, 32));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPolygonF arrow;
+    arrow << QPointF(1, 1) << QPointF(1, 17) << QPointF(5, 13) << QPointF(8, 20) << QPointF(10.5, 19)
+          << QPointF(7.5, 12) << QPointF(13, 12);
+    p.setPen(QPen(Qt::white, 1.2));
+    p.setBrush(Qt::black);
+    p.drawPolygon(arrow);
+    const QRectF box(14, 14, 15, 15);
+    if (crossed) {
+        p.setPen(Line(Ink, 1.4));
+        p.setBrush(Paper);
+        p.drawRect(box);
+        p.setPen(Line(Red, 2.2));
+        p.drawLine(box.topLeft() + QPointF(2, 2), box.bottomRight() - QPointF(2, 2));
+        p.drawLine(box.topRight() + QPointF(-2, 2), box.bottomLeft() + QPointF(2, -2));
+    }
+    // The tick, with a white rim so it shows on any background.
+    const QPolygonF tick({QPointF(16, 21), QPointF(20, 26), QPointF(29, 14)});
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Line(Qt::white, 5.0));
+    p.drawPolyline(tick);
+    p.setPen(Line(Blue, 2.8));
+    p.drawPolyline(tick);
+    return image;
+}
+
 bool Save(const QImage &image, const QString &folder, const QString &name)
 {
     const QString path = QDir(folder).filePath(name);
@@ -712,5 +744,7 @@ int main(int argc, char **argv)
                                   Plus(p, QPointF(24, 24), 7, Green);
                               }}),
                folder, "toolbar368.png");
+    ok &= Save(CheckCursor(false), folder, "cursor5086.png");
+    ok &= Save(CheckCursor(true), folder, "cursor5087.png");
     return ok ? 0 : 1;
 }

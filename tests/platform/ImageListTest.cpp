@@ -94,6 +94,12 @@ TEST(ImageListTest, ShippedImagesHaveTheirSizesAndMasks)
             }
         }
     }
+    for (int id : {ResourceImages::CheckCursorId, ResourceImages::NoCheckCursorId}) {
+        const QCursor cursor = ResourceImages::Cursor(id);
+        EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32)) << id;
+        EXPECT_EQ(cursor.hotSpot(), QPoint(1, 1)) << id;
+    }
+    EXPECT_EQ(ResourceImages::Cursor(1).shape(), Qt::ArrowCursor);
     EXPECT_FALSE(ResourceImages::ApplicationIcon().isNull());
     EXPECT_EQ(ResourceImages::ApplicationIcon().availableSizes().size(), 3);
 }
