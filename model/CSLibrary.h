@@ -2,6 +2,7 @@
 
 #include "model/CLibraryKeyData.h"
 #include "model/ITreeSink.h"
+#include "model/LifeToken.h"
 
 #include <QString>
 #include <QStringList>
@@ -100,6 +101,7 @@ public:
     QString selectedName;
     int selectedIndex = -1;
     TreeItemHandle treeItem = nullptr;
+    LifeToken lifeToken; // lets undo steps notice that the library was freed
 
 private:
     using NumberFlags = std::vector<bool>;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+class CUndoStep;
+
+// The undo and redo lists of the main frame. Both own their steps, oldest
+// first. A step whose undo or redo fails is freed: it can neither be run
+// again nor be trusted to take the model back.
+class CUndoHistory
+{
+public:
+    using StepList = std::deque<std::unique_ptr<CUndoStep>>;
+
+    CUndoHistory();
+    ~CUndoHistory();
+    CUndoHistory(const CUndoHistory &) = delete;
+    CUndoHistory &operator=(const CUndoHistory &) = delete;
+
+    // Appends the step as the newest; at depth the oldest is freed first.
+    void Push(std::unique_ptr<CUndoStep> step);
+    // Undo the newest step of the undo list, or redo the newest of the redo
+    // list. True when a step ran and moved to the other list. Redo does not
+    // clear the redo list: only a new edit does that.
+    bool Undo();
+    bool Redo();
+    static void ClearList(StepList &list);
+    void Destroy();
+
+    StepList undoList;
+    StepList redoList;
+    int depth = 100; // the most steps the undo list keeps
+};

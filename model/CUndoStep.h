@@ -1,0 +1,102 @@
+#pragma once
+
+#include "model/UndoObject.h"
+#include "model/UndoTypes.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class IUndoRefresh;
+
+// One edit of the open catalog: an operation on objects of one kind, with
+// copies of their contents before and after. Redo carries the change out,
+// undo takes it back; both refresh the frame's views when they succeed. The
+// clipboard is a step too.
+//
+// A step never reaches a freed object. Catalogs, brands, device types and
+// device libraries it refers to are watched: once one of them is gone, redo,
+// undo and paste of the step fail without changing anything. IR functions are
+// found by name in the step's library, so a function deleted and put back by
+// other steps, or a library restored from a snapshot, is found again.
+class CUndoStep
+{
+public:
+    CUndoStep() = default;
+    CUndoStep(UndoOperation operation, UndoObjectKind kind);
+    ~CUndoStep();
+    CUndoStep(const CUndoStep &) = delete;
+    CUndoStep &operator=(const CUndoStep &) = delete;
+
+    // Both return false when an action fails; changes made by the actions
+    // before it stay. Only a successful run refreshes the frame.
+    bool Redo();
+    bool Undo();
+    // The step a paste runs: the same operation, kind, insert position,
+    // library and frame, with fresh copies of the objects taken now. IR
+    // functions are copied from the library by name; brands and device
+    // types, and objects that are gone, are left out.
+    std::unique_ptr<CUndoStep> Clone() const;
+
+    // Building a step. A live object of the model is referred to, a
+    // unique_ptr is a copy the step owns: records to insert, the catalog of
+    // a clipboard step.
+    template <class T> void AddObject(T *object) { objects.push_back(UndoObject::Refer(object)); }
+    template <class T> void AddObject(std::unique_ptr<T> copy)
+    {
+        objects.push_back(UndoObject::Own(std::move(copy)));
+    }
+    // The contents an object of a Modified, ModifiedSnapshot or
+    // ModifiedRebuild step takes, parallel to the objects.
+    template <class T> void AddAfter(std::unique_ptr<T> copy)
+    {
+        after.push_back(UndoObject::Own(std::move(copy)));
+    }
+    // For IR functions: the device library that holds them.
+    void SetLibrary(CSLibrary *library);
+    // Null when none was set or it has been freed.
+    CSLibrary *Library() const;
+
+    std::size_t ObjectCount() const { return objects.size(); }
+    // Object i when it is a T and still exists (an owned copy always does);
+    // null otherwise. IR functions of the model are not reached this way.
+    template <class T> T *ObjectAt(std::size_t i) const
+    {
+        return i < objects.size() ? objects[i].template Get<T>() : nullptr;
+    }
+    // The name of IR function i: the copy's name or the function's name in
+    // its library (updated when a modify renames it).
+    QString FunctionNameAt(std::size_t i) const;
+
+    UndoOperation operation = UndoOperation::None;
+    UndoObjectKind kind = UndoObjectKind::None;
+    std::vector<UndoObject> objects;
+    std::vector<UndoObject> before; // made by the step when it is redone
+    std::vector<UndoObject> after;
+    int insertPosition = -1;       // where inserted IR functions go; -1 the end
+    IUndoRefresh *frame = nullptr; // the views to refresh; none = no refresh
+
+private:
+    bool RefersToFreedObject() const;
+
+    // IR function actions (kind 24 only).
+    bool RemoveFunctions();
+    bool PutBackFunctions();
+    bool InsertFunctions();
+    bool TakeOutFunctions();
+
+    bool Modify(bool forward, bool snapshot);
+    bool ModifyObject(std::size_t i, bool forward, bool snapshot);
+    bool ModifyFunction(std::size_t i, bool forward);
+    bool ModifyLibrary(std::size_t i, bool forward, bool snapshot);
+    bool ModifyCatalog(std::size_t i, bool forward);
+    bool ModifyBrand(std::size_t i, bool forward);
+    bool ModifyType(std::size_t i, bool forward);
+
+    void Refresh(bool redone);
+    void *FirstObjectNow() const;
+
+    UndoObject m_library;
+};

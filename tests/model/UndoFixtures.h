@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/IUndoRefresh.h"
+
+#include <QString>
+#include <vector>
+
+// Records the refresh calls an undo step makes.
+class RecordingFrame : public IUndoRefresh
+{
+public:
+    struct Call {
+        QString what; // "change", "modify" or "rebuild"
+        UndoObjectKind kind;
+        void *object;
+        bool operator==(const Call &other) const
+        {
+            return what == other.what && kind == other.kind && object == other.object;
+        }
+    };
+
+    void RefreshAfterChange(UndoObjectKind kind, void *object) override
+    {
+        calls.push_back({QStringLiteral("change"), kind, object});
+    }
+    void RefreshAfterModify(UndoObjectKind kind) override
+    {
+        calls.push_back({QStringLiteral("modify"), kind, nullptr});
+    }
+    void RefreshAfterRebuild(UndoObjectKind kind) override
+    {
+        calls.push_back({QStringLiteral("rebuild"), kind, nullptr});
+    }
+
+    std::vector<Call> calls;
+};
