@@ -39,8 +39,9 @@ QString MakeUniqueCopyName(const QString &name, const std::function<bool(const Q
     QString result = name;
     QString base = name + kCopySuffix;
     int counter = 1;
+    // A shorter name cannot hold "_copy" and two counter characters.
     const QStringView tail = QStringView(name).right(kSuffixLength);
-    if (tail.startsWith(kCopySuffix)) {
+    if (name.size() >= kSuffixLength && tail.startsWith(kCopySuffix)) {
         if (const std::optional<int> number = ReadCounter(tail.mid(kCopySuffix.size()))) {
             counter = *number;
             base = name.left(name.size() - kSuffixLength) + kCopySuffix;

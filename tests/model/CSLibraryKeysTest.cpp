@@ -270,7 +270,7 @@ TEST(LibraryCopyName, CountsOnToTheFirstFreeName)
 {
     CSLibrary library;
     for (const char *name :
-         {"Mute", "Mute_copy01", "Mute_copy07", "Mute_copyAB", "Play_copy99", "Play_copy99_copy01"})
+         {"Mute", "Mute_copy01", "Mute_copy07", "Mute_copyAB", "Play_copy99", "Play_copy99_copy01", "_copy5"})
         TakeName(library, QString::fromLatin1(name));
 
     const struct {
@@ -283,6 +283,8 @@ TEST(LibraryCopyName, CountsOnToTheFirstFreeName)
         {"Mute_copy07", "Mute_copy08"},
         {"Mute_copyAB", "Mute_copyAB_copy01"},
         {"Play_copy99", "Play_copy99_copy02"},
+        // Shorter than "_copy" and two characters: no counter to continue.
+        {"_copy5", "_copy5_copy01"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(library.MakeCopyName(QString::fromLatin1(c.name)), QString::fromLatin1(c.copy)) << c.name;
