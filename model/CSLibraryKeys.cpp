@@ -170,8 +170,10 @@ bool CSLibrary::AddKey(const QString &name, const CLibraryKeyData *source, int p
 {
     if (!source)
         return false;
-    // The source may live in this library and go with the placeholder below.
+    // The source, and the name, may live in this library and go with the
+    // placeholder below.
     const CLibraryKeyData content = *source;
+    const QString insertName = name;
 
     // A standard number or input held by a real function makes the new one a
     // custom function of the same output; a placeholder holding it gives way.
@@ -206,8 +208,8 @@ bool CSLibrary::AddKey(const QString &name, const CLibraryKeyData *source, int p
     record->CopyContentFrom(content);
     record->id = id;
     record->position = position;
-    InsertAt(position, name, std::move(record));
-    SelectKey(name);
+    InsertAt(position, insertName, std::move(record));
+    SelectKey(insertName);
     return true;
 }
 

@@ -155,6 +155,23 @@ TEST_F(LibraryKeys, RefusedInsertChangesNothing)
     EXPECT_EQ(IdsOf(library), before);
 }
 
+TEST_F(LibraryKeys, InsertNameMayBelongToThePlaceholderThatGivesWay)
+{
+    // The selected name is cleared when its placeholder goes.
+    library.SelectKey(QStringLiteral("MUTE ON"));
+    const CLibraryKeyData mute = MakeFunction(QStringLiteral("MUTE ON"), 6);
+    ASSERT_TRUE(library.AddKey(library.selectedName, &mute, 0));
+    EXPECT_EQ(library.functionNames.at(0), QStringLiteral("MUTE ON"));
+    EXPECT_EQ(library.selectedName, QStringLiteral("MUTE ON"));
+
+    // Name and source are the placeholder itself.
+    CLibraryKeyData *placeholder = library.FindKeyById(7);
+    ASSERT_TRUE(library.AddKey(placeholder->name, placeholder, 1));
+    EXPECT_EQ(library.functionNames.at(1), QStringLiteral("MUTE OFF"));
+    EXPECT_EQ(library.functions[1]->id, 7);
+    EXPECT_TRUE(ListsAgree(library));
+}
+
 TEST_F(LibraryKeys, RemoveSelectsThePreviousFunction)
 {
     EXPECT_FALSE(library.RemoveKey(QStringLiteral("gone"), false));
