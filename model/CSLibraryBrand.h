@@ -2,6 +2,7 @@
 
 #include "model/CSLibraryEntry.h"
 #include "model/ITreeSink.h"
+#include "model/LifeToken.h"
 
 #include <QString>
 
@@ -37,5 +38,6 @@ public:
     QString name;
     std::vector<CSLibraryType *> types;
     std::vector<std::unique_ptr<CSLibraryEntry>> entries;
+    LifeToken lifeToken; // lets undo steps notice that the brand was freed
     int checkState = 0;
 };

@@ -4,6 +4,7 @@
 #include "model/CSLibraryBrand.h"
 #include "model/CSLibraryType.h"
 #include "model/ITreeSink.h"
+#include "model/LifeToken.h"
 
 #include <QString>
 #include <json/value.h>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class IComboSink;
 class QObject;
 
 // The content of one library file: brands, device types and device libraries,
@@ -51,6 +53,27 @@ public:
     void StampDate();
     QString GetDateText(const QString &catalogName) const;
 
+    // Editing (CSLibraryManagerEdit.cpp). AddLibrary creates the brand and
+    // device type when missing; the model gets a name unique in the catalog.
+    CSLibrary *AddLibrary(const QString &brandName, const QString &typeName, const QString &modelName);
+    // The removals free what they take out at once, and whatever hangs on
+    // it; they refuse (false) a null object or one this catalog does not own.
+    bool RemoveBrand(CSLibraryBrand *brand);
+    bool RemoveBrandType(CSLibraryBrand *brand, CSLibraryType *type);
+    bool RemoveLibrary(CSLibrary *library);
+
+    // The catalog's nodes under parent, or under a new root node when parent
+    // is null (the tree's root). Returns the last top-level node, the root
+    // node for an empty catalog, null when the root cannot be inserted.
+    TreeItemHandle FillTree(ITreeSink &tree, TreeItemHandle parent, bool byBrand, bool libraryFlag);
+    // Always by brand, with check boxes on brands, types and libraries.
+    TreeItemHandle FillCheckTree(ITreeSink &tree, TreeItemHandle parent, bool byBrand, bool libraryFlag);
+    // Filters "All Types" and "All Brands" take every name; skipStandard
+    // leaves out the device types the table offers anyway.
+    void FillBrandComboForType(IComboSink &combo, const QString &typeFilter) const;
+    void FillTypeComboForBrand(IComboSink &combo, const QString &brandFilter, bool skipStandard) const;
+    void SetExpandAll(bool expand);
+
     QString name;
     int linkType = 0; // row of the link types, from "libraryType"
     int format = 0;   // row of the library formats, from "libraryFormat"
@@ -61,8 +84,13 @@ public:
     TreeItemHandle rootItem = nullptr;
     void *selectedObject = nullptr; // a brand, device type or device library, by selectedKind
     int selectedKind = 0;           // 21 brand, 22 device type, 23 device library, 0 none
+    LifeToken lifeToken;            // lets undo steps notice that the catalog was freed
 
 private:
+    TreeItemHandle InsertRoot(ITreeSink &tree, TreeItemHandle parent, bool withStateImage);
+    void DeleteLibrary(CSLibrary *library);
+    void DeleteType(CSLibraryType *type);
+    void ForgetSelection(const void *object);
     void ReadBrand(const Json::Value &brandObject, const QString &catalogName, bool makeUnique);
     void ReadType(const Json::Value &typeObject, CSLibraryBrand &brand, const QString &catalogName,
                   bool makeUnique);

@@ -2,6 +2,7 @@
 
 #include "model/CSLibraryEntry.h"
 #include "model/ITreeSink.h"
+#include "model/LifeToken.h"
 
 #include <QString>
 
@@ -34,4 +35,5 @@ public:
     QString name;
     std::vector<CSLibraryBrand *> brands;
     std::vector<std::unique_ptr<CSLibraryEntry>> entries;
+    LifeToken lifeToken; // lets undo steps notice that the device type was freed
 };

@@ -2,6 +2,7 @@
 
 #include "model/CLibraryKeyData.h"
 #include "model/CSLibrary.h"
+#include "model/CSLibraryManager.h"
 #include "model/IUndoRefresh.h"
 
 CUndoStep::CUndoStep(UndoOperation operation, UndoObjectKind kind) : operation(operation), kind(kind) {}
@@ -237,25 +238,31 @@ bool CUndoStep::ModifyLibrary(std::size_t i, bool forward, bool snapshot)
     return snapshot ? library->RestoreFrom(source) : library->ApplySettings(source);
 }
 
-bool CUndoStep::ModifyCatalog(std::size_t, bool forward)
+bool CUndoStep::ModifyCatalog(std::size_t i, bool forward)
 {
+    CSLibraryManager *catalog = objects[i].Get<CSLibraryManager>();
     if (forward)
-        before.emplace_back();
-    return false;
+        before.push_back(UndoObject::Own(catalog ? catalog->CloneByJson() : nullptr));
+    CSLibraryManager *source = SourceOf<CSLibraryManager>(forward ? after : before, i);
+    return catalog && source && catalog->RestoreFrom(source);
 }
 
-bool CUndoStep::ModifyBrand(std::size_t, bool forward)
+bool CUndoStep::ModifyBrand(std::size_t i, bool forward)
 {
+    CSLibraryBrand *brand = objects[i].Get<CSLibraryBrand>();
     if (forward)
-        before.emplace_back();
-    return false;
+        before.push_back(UndoObject::Own(brand ? brand->Clone() : nullptr));
+    const CSLibraryBrand *source = SourceOf<CSLibraryBrand>(forward ? after : before, i);
+    return brand && source && brand->CopyFrom(source);
 }
 
-bool CUndoStep::ModifyType(std::size_t, bool forward)
+bool CUndoStep::ModifyType(std::size_t i, bool forward)
 {
+    CSLibraryType *type = objects[i].Get<CSLibraryType>();
     if (forward)
-        before.emplace_back();
-    return false;
+        before.push_back(UndoObject::Own(type ? type->Clone() : nullptr));
+    const CSLibraryType *source = SourceOf<CSLibraryType>(forward ? after : before, i);
+    return type && source && type->CopyFrom(source);
 }
 
 // --- Paste copy ----------------------------------------------------------------
@@ -270,6 +277,10 @@ std::unique_ptr<CUndoStep> CUndoStep::Clone() const
     for (std::size_t i = 0; i < objects.size(); ++i) {
         UndoObject object;
         switch (kind) {
+        case UndoObjectKind::Catalog:
+            if (CSLibraryManager *source = objects[i].Get<CSLibraryManager>())
+                object = UndoObject::Own(source->CloneByJson());
+            break;
         case UndoObjectKind::Library:
             if (const CSLibrary *source = objects[i].Get<CSLibrary>())
                 object = UndoObject::Own(source->CloneByJson());
