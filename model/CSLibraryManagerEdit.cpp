@@ -54,6 +54,16 @@ template <class T> int IndexOfOwned(const std::vector<std::unique_ptr<T>> &list,
     return found == list.end() ? -1 : int(found - list.begin());
 }
 
+// Unlinks the brand from the device type's side of the index.
+void UnlinkBrandFromType(CSLibraryType *type, const CSLibraryBrand *brand)
+{
+    const int index = type->IndexOfBrand(brand);
+    if (index < 0)
+        return;
+    EraseAt(type->entries, index);
+    EraseAt(type->brands, index);
+}
+
 } // namespace
 
 // --- Adding ------------------------------------------------------------------
@@ -128,16 +138,6 @@ void CSLibraryManager::ForgetSelection(const void *object)
         selectedObject = nullptr;
         selectedKind = 0;
     }
-}
-
-// Unlinks the brand from the device type's side of the index.
-static void UnlinkBrandFromType(CSLibraryType *type, const CSLibraryBrand *brand)
-{
-    const int index = type->IndexOfBrand(brand);
-    if (index < 0)
-        return;
-    EraseAt(type->entries, index);
-    EraseAt(type->brands, index);
 }
 
 bool CSLibraryManager::RemoveBrand(CSLibraryBrand *brand)

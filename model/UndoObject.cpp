@@ -36,4 +36,6 @@ void UndoObject::Rename(const QString &functionName)
 {
     if (m_named)
         m_name = functionName;
+    else if (CLibraryKeyData *copy = Get<CLibraryKeyData>())
+        copy->name = functionName;
 }

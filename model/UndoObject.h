@@ -48,7 +48,7 @@ public:
     // The name of an IR function object: that of the owned copy, or the name
     // it is known by; empty for other objects.
     QString FunctionName() const;
-    // A named function was renamed in its library.
+    // The IR function now bears another name in its library.
     void Rename(const QString &functionName);
 
 private:
