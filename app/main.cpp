@@ -1,12 +1,12 @@
+#include "app/CSolvaneApp.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Solvane"));
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    CSolvaneApp app;
+    if (!app.InitInstance())
+        return 1;
+    return application.exec();
 }

@@ -1,0 +1,49 @@
+#include "app/CControllerSettings.h"
+
+#include "platform/CProfileFile.h"
+
+#include <algorithm>
+
+namespace
+{
+
+const QString Section = QStringLiteral("Debug");
+
+// A test sends the burst this many times in a row; a hand-edited file must
+// not be able to make the editor send (and wait) for minutes.
+constexpr int MaxSendsPerTest = 10;
+
+void ReadText(const CProfileFile &file, const QString &key, const QString &def, QString &field)
+{
+    const QString text = file.GetString(Section, key, def);
+    if (!text.isEmpty())
+        field = text;
+}
+
+} // namespace
+
+void CControllerSettings::Read(const CProfileFile &file)
+{
+    port = file.GetInt(Section, QStringLiteral("port"), 23);
+    nrepeat = std::clamp(file.GetInt(Section, QStringLiteral("nrepeat"), 1), 1, MaxSendsPerTest);
+    ndevice = file.GetInt(Section, QStringLiteral("ndevice"), 1);
+    nlearn = file.GetInt(Section, QStringLiteral("nlearn"), 0);
+    ReadText(file, QStringLiteral("master"), QString(), master);
+    ReadText(file, QStringLiteral("mac"), QStringLiteral("000000000000"), mac);
+    ReadText(file, QStringLiteral("address"), DefaultAddress(), address);
+    ReadText(file, QStringLiteral("dhcp_name"), QStringLiteral("TR4400-000000000000"), dhcp_name);
+    is_dhcp = file.GetInt(Section, QStringLiteral("is_dhcp"), 0);
+}
+
+void CControllerSettings::Write(CProfileFile &file) const
+{
+    file.WriteInt(Section, QStringLiteral("port"), port);
+    file.WriteInt(Section, QStringLiteral("nrepeat"), nrepeat);
+    file.WriteInt(Section, QStringLiteral("ndevice"), ndevice);
+    file.WriteInt(Section, QStringLiteral("nlearn"), nlearn);
+    file.WriteString(Section, QStringLiteral("master"), master);
+    file.WriteString(Section, QStringLiteral("mac"), mac);
+    file.WriteString(Section, QStringLiteral("address"), address);
+    file.WriteString(Section, QStringLiteral("dhcp_name"), dhcp_name);
+    file.WriteInt(Section, QStringLiteral("is_dhcp"), is_dhcp);
+}

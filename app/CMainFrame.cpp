@@ -1,0 +1,405 @@
+#include "app/CMainFrame.h"
+
+#include "app/CCustomizeDlg.h"
+#include "app/CDialogIsSave.h"
+#include "app/CPaneView.h"
+#include "app/ProgramFolder.h"
+#include "model/CSLibrary.h"
+#include "model/CSLibraryBrand.h"
+#include "model/CSLibraryManager.h"
+#include "model/CSLibraryType.h"
+#include "model/CUndoStep.h"
+#include "model/RemMode.h"
+#include "platform/CCaptionBar.h"
+#include "platform/CCommandBarState.h"
+#include "platform/CDockPaneManager.h"
+#include "platform/CFrameStatusBar.h"
+#include "platform/CKeyRouter.h"
+#include "platform/CProfileFile.h"
+#include "platform/CRibbonBar.h"
+#include "platform/CRibbonGroup.h"
+#include "platform/CRibbonTab.h"
+#include "platform/ModalUi.h"
+#include "platform/ResourceImages.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QString g_strProgramFolder;
+QString g_strLibraryFolder;
+QString g_strLibraryFileName;
+QString g_strImportFolder;
+QString g_strImportFileName;
+
+namespace
+{
+
+const QString WindowSection = QStringLiteral("Window");
+const QString ProjectSection = QStringLiteral("Project");
+const QString LayoutName = QStringLiteral("EditorLayout");
+
+struct RibbonButton {
+    int id;
+    const char *caption;
+};
+
+struct RibbonGroupSpec {
+    int id;
+    const char *caption;
+    QList<RibbonButton> buttons;
+};
+
+// The ribbon's one tab. Each group's icons come from the image of the group's id.
+const QList<RibbonGroupSpec> &RibbonGroups()
+{
+    static const QList<RibbonGroupSpec> groups = {
+        {201, "File", {{202, "New"}, {203, "Open"}, {204, "Save"}, {205, "Save As"}}},
+        {206, "Item", {{207, "Import"}}},
+        {221, "Undo && Redo", {{222, "Undo"}, {223, "Redo"}}},
+        {215, "Clipboard", {{216, "Paste"}, {217, "Cut"}, {218, "Copy"}, {219, "Double"}, {220, "Delete"}}},
+        {358, "About", {{359, "About"}}},
+    };
+    return groups;
+}
+
+// Where the window opens when no usable rectangle was saved.
+QSize DefaultWindowSize()
+{
+    QSize size(1280, 800);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    return size;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame()
+{
+    g_strProgramFolder = ProgramFolder::Path();
+    g_strLibraryFileName.clear();
+    g_strImportFileName.clear();
+    g_strImportFolder.clear();
+    g_strLibraryFolder = g_strProgramFolder + QStringLiteral("Library/User/");
+    RemMode = false;
+
+    setWindowTitle(QStringLiteral("Solvane"));
+    setWindowIcon(ResourceImages::ApplicationIcon());
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QString CMainFrame::SettingsPath()
+{
+    return g_strProgramFolder + QStringLiteral("Solvane.ini");
+}
+
+QString CMainFrame::LayoutPath()
+{
+    return g_strProgramFolder + QStringLiteral("SolvaneLayout.xml");
+}
+
+bool CMainFrame::Create()
+{
+    if (!OnCreateClient())
+        return false;
+
+    m_wndStatusBar = new CFrameStatusBar(this);
+    setStatusBar(m_wndStatusBar);
+
+    if (!CreateRibbonBar())
+        return false;
+    // The standard edit keys of the classic frame lead to no command here, so
+    // the table starts empty; the user may bind keys in the Customize dialog.
+    m_keyRouter = new CKeyRouter(this);
+    connect(m_keyRouter, &CKeyRouter::commandTriggered, this, &CMainFrame::OnCommand);
+    CCommandBarState().Load(*m_pRibbon, m_keyRouter->Accelerators());
+
+    CreatePanes();
+    m_paneManager->ClosePane(ImportPaneId);
+    LoadPaneLayout(LayoutPath(), LayoutName);
+    m_paneManager->SetPaneIcons(ResourceImages::PaneIconList(), {DevicePaneId, LibraryPaneId, ImportPaneId});
+
+    const CProfileFile settings(SettingsPath());
+    RestoreWindowRect(settings);
+    RestoreProject(settings);
+    RestorePlacement(settings);
+    m_controllerSettings.Read(settings);
+
+    // A remote-control project switches the editor into its mode before the
+    // file is read, so its libraries get the remote's placeholders.
+    if (g_strLibraryFileName.endsWith(QStringLiteral(".rem")))
+        RemMode = true;
+    return true;
+}
+
+bool CMainFrame::OnCreateClient()
+{
+    m_wndSplitter = new QWidget(this);
+    m_wndSplitter->setObjectName(QStringLiteral("clientArea"));
+    auto *rows = new QVBoxLayout(m_wndSplitter);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    if (!CreateCaptionBar())
+        return false;
+    rows->addWidget(m_wndCaption);
+
+    m_pListArea = new QWidget(m_wndSplitter);
+    m_pListArea->setObjectName(QStringLiteral("listArea"));
+    m_pListArea->setAutoFillBackground(true);
+    m_pListArea->setBackgroundRole(QPalette::Base);
+    rows->addWidget(m_pListArea, 1);
+    setCentralWidget(m_wndSplitter);
+    return true;
+}
+
+bool CMainFrame::CreateCaptionBar()
+{
+    m_wndCaption = new CCaptionBar(m_wndSplitter);
+    m_wndCaption->SetBarHeight(CaptionBarHeight);
+    m_wndCaption->SetIcon(ResourceImages::ApplicationIcon());
+    m_wndCaption->SetText(QString());
+    return true;
+}
+
+bool CMainFrame::CreateRibbonBar()
+{
+    m_pRibbon = new CRibbonBar(this);
+    m_pRibbon->setObjectName(QStringLiteral("The Ribbon"));
+    CRibbonTab *tab = m_pRibbon->AddTab(201, QStringLiteral("File"));
+    for (const RibbonGroupSpec &spec : RibbonGroups()) {
+        CRibbonGroup *group = tab->AddGroup(spec.id, QString::fromLatin1(spec.caption));
+        for (const RibbonButton &button : spec.buttons)
+            group->AddButton(button.id, QString::fromLatin1(button.caption));
+        group->SetIcons(ResourceImages::RibbonIcons(spec.id));
+    }
+    connect(m_pRibbon, &CRibbonBar::commandTriggered, this, &CMainFrame::OnCommand);
+    setMenuWidget(m_pRibbon);
+    return true;
+}
+
+void CMainFrame::CreatePanes()
+{
+    using Edge = CDockPaneManager::Edge;
+    m_paneManager = new CDockPaneManager(this);
+    connect(m_paneManager, &CDockPaneManager::paneShowing, this, &CMainFrame::OnDockingPaneNotify);
+
+    // The hosts stay the frame's until their pane is first shown.
+    m_wndDevicePane = new CPaneView(0);
+    m_wndLibraryPane = new CPaneView(367);
+    m_wndImportPane = new CPaneView(368);
+    for (CPaneView *host : {m_wndDevicePane, m_wndLibraryPane, m_wndImportPane}) {
+        host->setParent(this);
+        host->hide();
+    }
+
+    const int fixedOptions = CDockPaneManager::NoClose | CDockPaneManager::NoHide | CDockPaneManager::NoFloat;
+    const int closableOptions = CDockPaneManager::NoHide | CDockPaneManager::NoFloat;
+    m_paneManager->CreatePane(DevicePaneId, QStringLiteral("Device Properties"), QRect(0, 0, 1000, 160),
+                              Edge::Top, fixedOptions);
+    m_paneManager->CreatePane(LibraryPaneId, QStringLiteral("Library Explorer"), QRect(0, 0, 217, 300),
+                              Edge::Left, fixedOptions);
+    m_paneManager->CreatePane(ImportPaneId, QStringLiteral("Import Explorer"), QRect(0, 0, 217, 300),
+                              Edge::Left, closableOptions);
+}
+
+QDockWidget *CMainFrame::Pane(int id) const
+{
+    return m_paneManager ? m_paneManager->FindPane(id) : nullptr;
+}
+
+CPaneView *CMainFrame::PaneHost(int id) const
+{
+    switch (id) {
+    case DevicePaneId:
+        return m_wndDevicePane;
+    case LibraryPaneId:
+        return m_wndLibraryPane;
+    case ImportPaneId:
+        return m_wndImportPane;
+    default:
+        return nullptr;
+    }
+}
+
+void CMainFrame::OnDockingPaneNotify(int id, QDockWidget *pane)
+{
+    CPaneView *host = PaneHost(id);
+    if (!host || pane->widget() == host)
+        return;
+    CPaneView::CreatePaneWindow(host, this);
+    m_paneManager->AttachView(id, host);
+    host->show();
+}
+
+void CMainFrame::RestoreWindowRect(const CProfileFile &settings)
+{
+    const int left = settings.GetInt(WindowSection, QStringLiteral("left"), -1);
+    const int right = settings.GetInt(WindowSection, QStringLiteral("right"), -1);
+    const int top = settings.GetInt(WindowSection, QStringLiteral("top"), -1);
+    const int bottom = settings.GetInt(WindowSection, QStringLiteral("bottom"), -1);
+    if (left >= 0 && right > left && top >= 0 && bottom > top) {
+        m_restoredFrame = QRect(left, top, right - left, bottom - top);
+        move(left, top);
+        resize(m_restoredFrame.size());
+    } else {
+        resize(DefaultWindowSize());
+    }
+}
+
+// The stored rectangle includes the window's frame, whose size the window
+// system tells only once the window is shown.
+void CMainFrame::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_restoredFrame.isEmpty())
+        return;
+    const QSize margins = frameGeometry().size() - size();
+    resize(m_restoredFrame.size() - margins);
+    move(m_restoredFrame.topLeft());
+    m_restoredFrame = QRect();
+}
+
+void CMainFrame::RestoreProject(const CProfileFile &settings)
+{
+    const QString project = settings.GetString(ProjectSection, QStringLiteral("project"));
+    if (project.isEmpty())
+        return;
+    const qsizetype slash = project.lastIndexOf(u'/');
+    g_strLibraryFileName = project.mid(slash + 1);
+    g_strLibraryFolder = project.left(slash + 1);
+}
+
+void CMainFrame::RestorePlacement(const CProfileFile &settings)
+{
+    // The saved show state is read but the window always starts normal; the
+    // saved flags have nothing to act on here.
+    settings.GetInt(WindowSection, QStringLiteral("state"), -1);
+    settings.GetInt(WindowSection, QStringLiteral("flags"), 0);
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void CMainFrame::UpdateCaption(const CSLibrary *library)
+{
+    QString text;
+    if (library) {
+        text = CaptionText(library->brand ? library->brand->name : QString(),
+                           library->type ? library->type->name : QString(), library->model);
+    }
+    m_wndCaption->SetText(text);
+}
+
+QString CMainFrame::CaptionText(const QString &brand, const QString &type, const QString &model)
+{
+    QString text;
+    for (const QString &part : {brand, type}) {
+        if (!part.isEmpty())
+            text += part + QStringLiteral(" / ");
+    }
+    return text + model;
+}
+
+void CMainFrame::LoadPaneLayout(const QString &path, const QString &name)
+{
+    // A missing or bad file leaves the layout built at creation.
+    m_paneManager->LoadLayout(path, name);
+    m_paneLayout = m_paneManager->SaveState();
+}
+
+void CMainFrame::SavePaneLayout(const QString &path, const QString &name)
+{
+    m_paneLayout = m_paneManager->SaveState();
+    m_paneManager->SaveLayout(path, name);
+}
+
+void CMainFrame::OnCommand(int id)
+{
+    if (id == AboutCommand)
+        emit aboutRequested();
+    else if (id == CRibbonBar::CustomizeCommand)
+        OnCustomize();
+}
+
+void CMainFrame::OnCustomize()
+{
+    QList<CCustomizeDlg::Command> commands;
+    for (const CRibbonTab *tab : m_pRibbon->Tabs()) {
+        for (const CRibbonGroup *group : tab->Groups()) {
+            for (const QToolButton *button : group->Buttons())
+                commands.append({CRibbonGroup::CommandId(button), button->text(), group->Caption()});
+        }
+    }
+    CCustomizeDlg dialog(commands, m_keyRouter->Accelerators(), m_pRibbon->IsMinimized(), this);
+    if (ModalDialog::Run(dialog) != QDialog::Accepted)
+        return;
+    m_keyRouter->Accelerators() = dialog.Accelerators();
+    m_pRibbon->SetMinimized(dialog.RibbonMinimized());
+}
+
+bool CMainFrame::QuerySave()
+{
+    CDialogIsSave dialog(this);
+    if (ModalDialog::Run(dialog) != QDialog::Accepted)
+        return false;
+    if (!dialog.m_bNone)
+        OnFileSave();
+    return true;
+}
+
+// Saving the library file belongs to the file commands, which are not part of
+// the frame yet; until then there is nothing to write.
+void CMainFrame::OnFileSave() {}
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    if (OnClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool CMainFrame::OnClose()
+{
+    // Edits not yet saved: the user may save them, drop them or keep the window.
+    if (!m_undoHistory.undoList.empty() && !QuerySave())
+        return false;
+    CCommandBarState().Save(*m_pRibbon, m_keyRouter->Accelerators());
+    SavePaneLayout(LayoutPath(), LayoutName);
+    CProfileFile settings(SettingsPath());
+    SaveSettings(settings);
+    return true;
+}
+
+void CMainFrame::SaveSettings(CProfileFile &settings) const
+{
+    const QRect rect = frameGeometry();
+    settings.WriteInt(WindowSection, QStringLiteral("left"), rect.left());
+    settings.WriteInt(WindowSection, QStringLiteral("right"), rect.left() + rect.width());
+    settings.WriteInt(WindowSection, QStringLiteral("top"), rect.top());
+    settings.WriteInt(WindowSection, QStringLiteral("bottom"), rect.top() + rect.height());
+    settings.WriteString(ProjectSection, QStringLiteral("project"),
+                         g_strLibraryFolder + g_strLibraryFileName);
+    settings.WriteInt(WindowSection, QStringLiteral("state"), PlacementState());
+    settings.WriteInt(WindowSection, QStringLiteral("flags"), PlacementFlags());
+    m_controllerSettings.Write(settings);
+}
+
+// The classic show commands: 1 normal, 2 minimized, 3 maximized.
+int CMainFrame::PlacementState() const
+{
+    if (isMinimized())
+        return 2;
+    if (isMaximized())
+        return 3;
+    return 1;
+}
+
+// The classic placement flag "restore to maximized" (2) of a window that was
+// minimized from the maximized state.
+int CMainFrame::PlacementFlags() const
+{
+    return isMinimized() && isMaximized() ? 2 : 0;
+}

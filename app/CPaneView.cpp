@@ -1,0 +1,100 @@
+#include "app/CPaneView.h"
+
+#include "platform/CImageList.h"
+#include "platform/ResourceImages.h"
+
+#include <QAction>
+#include <QToolBar>
+
+CPaneView::CPaneView(unsigned toolBarId) : m_nToolBarId(toolBarId) {}
+
+CPaneView::~CPaneView() = default;
+
+CPaneView *CPaneView::CreatePaneWindow(CPaneView *host, CMainFrame *frame)
+{
+    if (!host->IsCreated()) {
+        host->OnCreate();
+        host->SetOwnerFrame(frame);
+    }
+    return host;
+}
+
+void CPaneView::SetOwnerFrame(CMainFrame *frame)
+{
+    m_pFrame = frame;
+}
+
+QList<int> CPaneView::ToolBarCommands(unsigned toolBarId)
+{
+    switch (toolBarId) {
+    case 367:
+        return {32882, 32883, 32884, 32885, 32886, 0, 32887, 32888, 0, 32889};
+    case 368:
+        return {32893, 32894, 0, 32895, 0, 32896, 32897, 0, 32898, 32899};
+    default:
+        return {};
+    }
+}
+
+QWidget *CPaneView::CreateHostWindow()
+{
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("paneContent"));
+    content->setAutoFillBackground(true);
+    content->setBackgroundRole(QPalette::Base);
+    content->show();
+    return content;
+}
+
+void CPaneView::OnToolBarCommand(int) {}
+
+void CPaneView::OnCreate()
+{
+    m_pContent = CreateHostWindow();
+    if (m_nToolBarId != 0)
+        CreateToolBar();
+    LayoutChildren();
+}
+
+void CPaneView::CreateToolBar()
+{
+    m_wndToolBar = new QToolBar(this);
+    m_wndToolBar->setIconSize(QSize(16, 16));
+    m_wndToolBar->setMovable(false);
+    // Tight enough that a catalog pane's eight buttons fit its default width.
+    m_wndToolBar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"));
+    const CImageList icons(ResourceImages::ToolbarIcons(int(m_nToolBarId)), QSize(16, 16));
+    int image = 0;
+    for (int id : ToolBarCommands(m_nToolBarId)) {
+        if (id == 0) {
+            m_wndToolBar->addSeparator();
+            continue;
+        }
+        QAction *action = m_wndToolBar->addAction(icons.Icon(image++), QString());
+        action->setData(id);
+        // The import pane's last button has an icon but no command.
+        action->setEnabled(id != 32899);
+        connect(action, &QAction::triggered, this, [this, id] {
+            OnToolBarCommand(id);
+            emit toolBarCommand(id);
+        });
+    }
+    m_wndToolBar->show();
+}
+
+void CPaneView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LayoutChildren();
+}
+
+void CPaneView::LayoutChildren()
+{
+    int top = 0;
+    if (m_wndToolBar) {
+        top = m_wndToolBar->sizeHint().height();
+        m_wndToolBar->setGeometry(0, 0, width(), top);
+    }
+    if (m_pContent)
+        m_pContent->setGeometry(0, top, width(), qMax(0, height() - top));
+}

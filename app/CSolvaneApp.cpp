@@ -1,0 +1,43 @@
+#include "app/CSolvaneApp.h"
+
+#include "app/CAboutDlg.h"
+#include "app/CMainFrame.h"
+#include "platform/ModalUi.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+CSolvaneApp::CSolvaneApp() = default;
+
+CSolvaneApp::~CSolvaneApp() = default;
+
+bool CSolvaneApp::InitInstance()
+{
+    // The command-bar state is kept under these names.
+    QCoreApplication::setOrganizationName(QString::fromLatin1(OrganizationName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationName));
+    // A light, flat look close to the silver theme the panes were drawn for.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(style);
+        QApplication::setPalette(style->standardPalette());
+    }
+
+    auto frame = std::make_unique<CMainFrame>();
+    if (!frame->Create())
+        return false;
+    m_pMainFrame = std::move(frame);
+    connect(m_pMainFrame.get(), &CMainFrame::aboutRequested, this, &CSolvaneApp::OnAppAbout);
+
+    m_pMainFrame->show();
+    // Dropped files are not opened: nothing in the editor takes them yet.
+    m_pMainFrame->setAcceptDrops(true);
+    return true;
+}
+
+void CSolvaneApp::OnAppAbout()
+{
+    CAboutDlg dialog(m_pMainFrame.get());
+    ModalDialog::Run(dialog);
+}

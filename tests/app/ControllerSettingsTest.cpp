@@ -1,0 +1,80 @@
+#include "app/CControllerSettings.h"
+#include "platform/CProfileFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QString ReadAll(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+void WriteAll(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+} // namespace
+
+TEST(ControllerSettingsTest, MissingFileGivesTheDefaultsThatAreWrittenBack)
+{
+    QTemporaryDir dir;
+    CProfileFile file(dir.filePath("Solvane.ini"));
+    CControllerSettings settings;
+    settings.Read(file);
+    settings.Write(file);
+
+    const QString text = ReadAll(file.Path());
+    for (const char *line : {"port=23", "nrepeat=1", "ndevice=1", "nlearn=0", "master=", "mac=000000000000",
+                             "address=192.168.1.100", "dhcp_name=TR4400-000000000000", "is_dhcp=0"}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("\n") + line) || text.startsWith(line)) << line;
+    }
+    EXPECT_TRUE(text.contains("[Debug]"));
+}
+
+TEST(ControllerSettingsTest, ValuesRoundTripAndEmptyTextsKeepTheField)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Solvane.ini");
+    WriteAll(path, "[Debug]\nport=4998\nnrepeat=3\nndevice=7\nnlearn=2\nmaster=QH-TR7700, rev 2\n"
+                   "mac=\naddress=10.0.0.7\ndhcp_name=my box = here\nis_dhcp=1\n");
+    CControllerSettings settings;
+    settings.mac = "kept";
+    settings.Read(CProfileFile(path));
+    EXPECT_EQ(settings.port, 4998);
+    EXPECT_EQ(settings.nrepeat, 3);
+    EXPECT_EQ(settings.ndevice, 7);
+    EXPECT_EQ(settings.nlearn, 2);
+    EXPECT_EQ(settings.master, "QH-TR7700, rev 2");
+    EXPECT_EQ(settings.mac, "kept");
+    EXPECT_EQ(settings.address, "10.0.0.7");
+    EXPECT_EQ(settings.dhcp_name, "my box = here");
+    EXPECT_EQ(settings.is_dhcp, 1);
+
+    CProfileFile copy(dir.filePath("copy.ini"));
+    settings.Write(copy);
+    CControllerSettings again;
+    again.Read(copy);
+    EXPECT_EQ(again, settings);
+}
+
+TEST(ControllerSettingsTest, SendsPerTestStayWithinOneToTen)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Solvane.ini");
+    for (const auto &[text, expected] :
+         std::vector<std::pair<QByteArray, int>>{{"1000000", 10}, {"0", 1}, {"-5", 1}, {"10", 10}}) {
+        WriteAll(path, "[Debug]\nnrepeat=" + text + "\n");
+        CControllerSettings settings;
+        settings.Read(CProfileFile(path));
+        EXPECT_EQ(settings.nrepeat, expected) << text.constData();
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/CMainFrame.h"
+#include "app/ProgramFolder.h"
+#include "platform/CProfileFile.h"
+#include "platform/CScriptedModalUi.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Each test runs the frame in a program folder of its own, with the
+// command-bar profile kept there too, so nothing is written outside it.
+class FrameFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ProgramFolder::SetOverride(m_dir.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("profile"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath("profile"));
+    }
+
+    void TearDown() override { ProgramFolder::SetOverride(QString()); }
+
+    QString Folder() const { return m_dir.path() + "/"; }
+    QString SettingsPath() const { return m_dir.filePath("Solvane.ini"); }
+    QString LayoutPath() const { return m_dir.filePath("SolvaneLayout.xml"); }
+    CProfileFile Settings() const { return CProfileFile(SettingsPath()); }
+
+    std::unique_ptr<CMainFrame> Start()
+    {
+        auto frame = std::make_unique<CMainFrame>();
+        EXPECT_TRUE(frame->Create());
+        frame->show();
+        return frame;
+    }
+
+    void WriteSettings(const QByteArray &text)
+    {
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    QTemporaryDir m_dir;
+    CScriptedModalUi m_ui;
+};
