@@ -1,0 +1,126 @@
+#include "app/CDialogNewModel.h"
+
+#include "model/BuiltinTables.h"
+#include "model/CSLibraryManager.h"
+#include "platform/CComboBoxSink.h"
+#include "platform/DialogUnits.h"
+#include "platform/ModalUi.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+
+QComboBox *CreateCombo(QWidget *dialog, int id, const QRect &rect)
+{
+    auto *combo = new QComboBox(dialog);
+    combo->setObjectName(QString::number(id));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    const QRect pixels = DialogUnits::ToPixels(rect, dialog);
+    combo->setGeometry(pixels.x(), pixels.y(), pixels.width(), combo->sizeHint().height());
+    return combo;
+}
+
+void AddLabel(QWidget *dialog, const QString &text, const QRect &rect)
+{
+    auto *label = new QLabel(text, dialog);
+    label->setGeometry(DialogUnits::ToPixels(rect, dialog));
+    label->adjustSize();
+}
+
+} // namespace
+
+CDialogNewModel::CDialogNewModel(CSLibraryManager *catalog, const QString &brand, const QString &type,
+                                 QWidget *parent)
+    : QDialog(parent), m_strBrand(brand), m_strType(type), m_pCatalog(catalog)
+{
+    setWindowTitle(QStringLiteral("Create New Model"));
+    setFixedSize(DialogUnits::ToPixels(QSize(183, 84), this));
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("IDOK"));
+    ok->setGeometry(DialogUnits::ToPixels(QRect(71, 65, 50, 14), this));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &CDialogNewModel::accept);
+
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("IDCANCEL"));
+    cancel->setGeometry(DialogUnits::ToPixels(QRect(125, 65, 50, 14), this));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    AddLabel(this, QStringLiteral("Brand Name:"), QRect(10, 12, 41, 8));
+    m_wndBrand = CreateCombo(this, BrandId, QRect(55, 10, 120, 30));
+    m_wndType = CreateCombo(this, TypeId, QRect(55, 27, 120, 30));
+    m_editModel = new QLineEdit(this);
+    m_editModel->setObjectName(QString::number(ModelId));
+    m_editModel->setGeometry(DialogUnits::ToPixels(QRect(55, 44, 120, 14), this));
+    AddLabel(this, QStringLiteral("Device Type:"), QRect(10, 29, 45, 8));
+    AddLabel(this, QStringLiteral("Model Name:"), QRect(9, 46, 41, 8));
+
+    OnInitDialog();
+}
+
+void CDialogNewModel::OnInitDialog()
+{
+    if (m_pCatalog) {
+        m_wndBrand->clear();
+        m_wndType->clear();
+        CComboBoxSink brands(m_wndBrand);
+        m_pCatalog->FillBrandComboForType(brands, QStringLiteral("All Types"));
+
+        CComboBoxSink types(m_wndType, true);
+        for (int id = kFirstStandardTypeId; id <= kLastStandardTypeId; ++id)
+            types.AddString(DeviceTypeName(id));
+        m_pCatalog->FillTypeComboForBrand(types, QStringLiteral("All Brands"), true);
+
+        Preset(m_wndBrand, m_strBrand);
+        Preset(m_wndType, m_strType);
+    }
+    m_editModel->setText(m_strModel);
+}
+
+// Selects the first entry that begins with the text, ignoring case; a text no
+// entry begins with is typed into the edit field instead.
+void CDialogNewModel::Preset(QComboBox *combo, const QString &text)
+{
+    combo->setCurrentIndex(-1);
+    if (text.isEmpty())
+        return;
+    const int index = combo->findText(text, Qt::MatchStartsWith);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+    else
+        combo->setEditText(text);
+}
+
+void CDialogNewModel::accept()
+{
+    if (!m_pCatalog) {
+        QDialog::accept();
+        return;
+    }
+    m_bAdded = true;
+    m_strModel = m_editModel->text();
+
+    m_strBrand = m_wndBrand->currentText();
+    if (m_strBrand.isEmpty()) {
+        MessageBox::Show(this, QStringLiteral("Brand Name can not be Empty!"));
+        return;
+    }
+    m_strType = m_wndType->currentText();
+    if (m_strType.isEmpty()) {
+        MessageBox::Show(this, QStringLiteral("Device Type can not be Empty!"));
+        return;
+    }
+    if (m_strModel.isEmpty()) {
+        MessageBox::Show(this, QStringLiteral("Model Name can not be Empty!"));
+        return;
+    }
+    if (!m_pCatalog->AddLibrary(m_strBrand, m_strType, m_strModel))
+        m_bAdded = false;
+    QDialog::accept();
+}
