@@ -315,12 +315,20 @@ void CMainFrame::SavePaneLayout(const QString &path, const QString &name)
     m_paneManager->SaveLayout(path, name);
 }
 
+// The ribbon's and the shortcut keys' commands. The file and edit commands
+// do nothing until their handlers join here.
 void CMainFrame::OnCommand(int id)
 {
     if (id == AboutCommand)
-        emit aboutRequested();
+        OnAbout();
     else if (id == CRibbonBar::CustomizeCommand)
         OnCustomize();
+}
+
+// The application object shows the About box.
+void CMainFrame::OnAbout()
+{
+    emit aboutRequested();
 }
 
 void CMainFrame::OnCustomize()

@@ -61,6 +61,7 @@ public:
     void LoadPaneLayout(const QString &path, const QString &name);
     void SavePaneLayout(const QString &path, const QString &name);
 
+    void OnAbout();
     void OnCustomize();
 
     static QString SettingsPath();
