@@ -100,13 +100,12 @@ bool DecodeNEC(QString &text, const CWaveFormData &view)
 
         if (!HasPair(view, index))
             break;
-        if (fullFrames < NEC_MAX_FULL_FRAMES) {
-            const ClassifiedPair next = ClassifyPulsePair(view, index, 9000, 9000, 0, 0);
-            if (next.mark != 9000 || next.space < 2000)
-                return false;
-            if (next.space >= NEC_FULL_FRAME_GAP)
-                continue;
-        }
+        const ClassifiedPair next = ClassifyPulsePair(view, index, 9000, 9000, 0, 0);
+        if (next.mark != 9000 || next.space < 2000)
+            return false;
+        // Past the last full frame the repeat test runs, and fails on a full one.
+        if (next.space >= NEC_FULL_FRAME_GAP && fullFrames < NEC_MAX_FULL_FRAMES)
+            continue;
         if (!ReadNecRepeats(view, index, out))
             return false;
         break;

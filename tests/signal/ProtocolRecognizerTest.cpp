@@ -278,6 +278,14 @@ TEST(ProtocolRecognizer, NecStopsAfterEightFullFrames)
     EXPECT_FALSE(DecodeNEC(text, *Parsed(NecFrames(0x00FF, 0x12, 9))));
     EXPECT_TRUE(DecodeNEC(text, *Parsed(NecFrames(0x00FF, 0x12, 8, 3))));
     EXPECT_TRUE(text.endsWith(QStringLiteral("00FF-12, R, R, R ]")));
+
+    // The pair after a frame is checked for a space of at least 2000 however
+    // many full frames came before; 1900 would still pass as a repeat leader.
+    for (int frames : {1, 8}) {
+        const QString shortGap = NecFrames(0x00FF, 0x12, frames, 1)
+                                     .replace(QStringLiteral("9000-2250 "), QStringLiteral("9000-1900 "));
+        EXPECT_FALSE(DecodeNEC(text, *Parsed(shortGap))) << frames << " full frames";
+    }
 }
 
 TEST(ProtocolRecognizer, FrameLimitEndsWithSuccess)
