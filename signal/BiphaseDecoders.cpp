@@ -60,41 +60,46 @@ bool IsFinalFrame(const CWaveFormData &view, int index, const BiphaseFrame &fram
     return frame.endSpace == 65535 || !HasPair(view, index);
 }
 
-// RC-5: the pairs after the two start bits, a toggle of 0, five address bits
-// and six code bits (seven in our extended form, written "%dexp").
-bool ReadRc5Frame(const CWaveFormData &view, int &index, BiphaseFrame &frame)
-{
-    if (!ReadLeader(view, index, 889, 889) || !HasPair(view, index))
-        return false;
-    const ClassifiedPair toggle = ClassifyPulsePair(view, index, 1778, 1778, 1778, 889);
-    if (toggle.mark != 1778)
-        return false;
-    if (toggle.space == 1778)
-        frame.bits.Append(1);
-    else if (toggle.space == 889)
-        frame.atBoundary = true;
-    else
-        return false;
-    ++index;
-    return ReadBiphaseData(view, index, frame, 1778, 889, 0, 12) && frame.bits.Count() >= 11;
-}
+// The timing of a protocol whose frame is a leader, one start pair and the
+// data pairs.
+struct BiphaseTiming {
+    int leaderMark;
+    int leaderSpace;
+    int startMark;    // mark of the pair after the leader
+    int longHalf2;    // two halves
+    int shortHalf;    // one half
+    int firstHalfBit; // value of a bit that starts with its mark
+    int maxBits;
+    int minBits;
+};
 
+// RC-5: two start bits, a toggle of 0, five address bits and six code bits
+// (seven in our extended form, written "%dexp"). The start pair's mark holds
+// the second start bit and the toggle.
+constexpr BiphaseTiming RC5_TIMING{889, 889, 1778, 1778, 889, 0, 12, 11};
 // Nokia: leader, a start bit of 1 and 16 data bits.
-bool ReadNokiaFrame(const CWaveFormData &view, int &index, BiphaseFrame &frame)
+constexpr BiphaseTiming NOKIA_TIMING{500, 2500, 500, 1000, 500, 1, 16, 16};
+
+// The start pair's long space also begins the first data bit; a short one
+// leaves the next mark to start it.
+bool ReadBiphaseFrame(const CWaveFormData &view, int &index, BiphaseFrame &frame, const BiphaseTiming &timing)
 {
-    if (!ReadLeader(view, index, 500, 2500) || !HasPair(view, index))
+    if (!ReadLeader(view, index, timing.leaderMark, timing.leaderSpace) || !HasPair(view, index))
         return false;
-    const ClassifiedPair start = ClassifyPulsePair(view, index, 500, 500, 1000, 500);
-    if (start.mark != 500)
+    const ClassifiedPair start = ClassifyPulsePair(view, index, timing.startMark, timing.startMark,
+                                                   timing.longHalf2, timing.shortHalf);
+    if (start.mark != timing.startMark)
         return false;
-    if (start.space == 1000)
-        frame.bits.Append(0);
-    else if (start.space == 500)
+    if (start.space == timing.longHalf2)
+        frame.bits.Append(1 - timing.firstHalfBit);
+    else if (start.space == timing.shortHalf)
         frame.atBoundary = true;
     else
         return false;
     ++index;
-    return ReadBiphaseData(view, index, frame, 1000, 500, 1, 16) && frame.bits.Count() >= 16;
+    return ReadBiphaseData(view, index, frame, timing.longHalf2, timing.shortHalf, timing.firstHalfBit,
+                           timing.maxBits) &&
+           frame.bits.Count() >= timing.minBits;
 }
 
 struct Rc6Frame {
@@ -273,7 +278,7 @@ bool DecodeRC5(QString &text, const CWaveFormData &view)
     DecodedText out(QLatin1StringView("RC-5 [ "), view.m_nPairs < 16);
     for (int frameNumber = 0; frameNumber < MAX_FRAMES; ++frameNumber) {
         BiphaseFrame frame;
-        if (!ReadRc5Frame(view, index, frame))
+        if (!ReadBiphaseFrame(view, index, frame, RC5_TIMING))
             return false;
         const std::uint32_t number = frame.bits.MostSignificantFirst();
         if (frame.bits.Count() == 12)
@@ -294,7 +299,7 @@ bool DecodeNokia(QString &text, const CWaveFormData &view)
     DecodedText out(QLatin1StringView("Nokia [ "), view.m_nPairs < 20);
     for (int frameNumber = 0; frameNumber < MAX_FRAMES; ++frameNumber) {
         BiphaseFrame frame;
-        if (!ReadNokiaFrame(view, index, frame))
+        if (!ReadBiphaseFrame(view, index, frame, NOKIA_TIMING))
             return false;
         const int first = frame.bits.Count() - 16;
         const std::uint32_t code = frame.bits.LeastSignificantFirst(first, 8);
