@@ -24,16 +24,32 @@ bool CSolvaneApp::InitInstance()
         QApplication::setPalette(style->standardPalette());
     }
 
-    auto frame = std::make_unique<CMainFrame>();
-    if (!frame->Create())
+    // Without a window there is nothing to run: end rather than wait for
+    // input that can never come.
+    m_pMainFrame = CreateMainFrame();
+    if (!m_pMainFrame)
         return false;
-    m_pMainFrame = std::move(frame);
     connect(m_pMainFrame.get(), &CMainFrame::aboutRequested, this, &CSolvaneApp::OnAppAbout);
 
     m_pMainFrame->show();
     // Dropped files are not opened: nothing in the editor takes them yet.
     m_pMainFrame->setAcceptDrops(true);
     return true;
+}
+
+std::unique_ptr<CMainFrame> CSolvaneApp::CreateMainFrame()
+{
+    auto frame = std::make_unique<CMainFrame>();
+    if (!frame->Create())
+        return nullptr;
+    return frame;
+}
+
+int CSolvaneApp::Run()
+{
+    if (!InitInstance())
+        return 1;
+    return QApplication::exec();
 }
 
 void CSolvaneApp::OnAppAbout()

@@ -3,10 +3,32 @@
 #include "app/CSolvaneApp.h"
 #include "platform/CRibbonBar.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+
+namespace
+{
+
+// A main frame the window system would not make.
+class CFramelessApp : public CSolvaneApp
+{
+protected:
+    std::unique_ptr<CMainFrame> CreateMainFrame() override { return nullptr; }
+};
+
+// Ends an event loop that runs when it should not with a code the test does
+// not expect, so the test fails rather than hangs.
+void GuardLoop(QTimer &guard, int msec, int exitCode)
+{
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [exitCode] { QCoreApplication::exit(exitCode); });
+    guard.start(msec);
+}
+
+} // namespace
 
 TEST_F(FrameFixture, ApplicationShowsTheFrameAndAnswersAbout)
 {
@@ -25,4 +47,34 @@ TEST_F(FrameFixture, ApplicationShowsTheFrameAndAnswersAbout)
     QTest::mouseClick(about, Qt::LeftButton);
     EXPECT_EQ(m_ui.DialogTitles(), QStringList{"About Solvane"});
     frame->close();
+}
+
+TEST_F(FrameFixture, RunLastsUntilTheFrameClosesAndLeavesTheSettingsInTheProgramFolder)
+{
+    CSolvaneApp app;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&app] {
+        if (app.MainFrame())
+            app.MainFrame()->close();
+    });
+    closer.start(0);
+    QTimer guard;
+    GuardLoop(guard, 10000, 99);
+
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(QFile::exists(SettingsPath()));
+    EXPECT_TRUE(QFile::exists(LayoutPath()));
+}
+
+TEST_F(FrameFixture, FrameThatCannotBeCreatedEndsTheProgramWithAnErrorAndNoWindow)
+{
+    CFramelessApp app;
+    QTimer guard;
+    GuardLoop(guard, 0, 0);
+
+    EXPECT_NE(app.Run(), 0);
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    for (const QWidget *widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
 }
