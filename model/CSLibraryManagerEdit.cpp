@@ -171,7 +171,8 @@ bool CSLibraryManager::RemoveBrand(CSLibraryBrand *brand)
 
 bool CSLibraryManager::RemoveBrandType(CSLibraryBrand *brand, CSLibraryType *type)
 {
-    if (!brand || !type)
+    // A brand of another catalog would be unlinked from that catalog's index.
+    if (!type || IndexOfOwned(brands, brand) < 0)
         return false;
     const int position = brand->IndexOfType(type);
     if (position < 0)

@@ -152,8 +152,13 @@ TEST_F(CatalogEdit, RemovalsRefuseWhatTheyCannotTakeOut)
         other.AddLibrary(QStringLiteral("Sony"), QStringLiteral("Audio"), QStringLiteral("F"));
     EXPECT_FALSE(catalog.RemoveLibrary(foreign));
     EXPECT_FALSE(catalog.RemoveBrand(other.brands[0].get()));
+    // The delete commands edit a copy of the catalog: nodes of the original
+    // must not be taken out of their own catalog through the copy.
+    EXPECT_FALSE(catalog.RemoveBrandType(other.brands[0].get(), other.types[0].get()));
     EXPECT_EQ(catalog.libraries.size(), 5u);
     EXPECT_EQ(other.libraries.size(), 1u);
+    EXPECT_EQ(other.brands[0]->types.size(), 1u);
+    EXPECT_TRUE(IndexAgrees(other));
 }
 
 TEST_F(CatalogEdit, RemovalForgetsTheRemovedSelection)
