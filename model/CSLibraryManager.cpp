@@ -338,5 +338,7 @@ QString CSLibraryManager::GetDateText(const QString &catalogName) const
     if (found == libraries.end() || (*found)->year == 0)
         return QString();
     const CSLibrary &library = **found;
-    return QString::asprintf("%d.%d.%d", library.mon + 1, library.day, library.year + 1900);
+    // The fields come from the file and may be any 32-bit value.
+    return QString::asprintf("%lld.%d.%lld", qint64(library.mon) + 1, library.day,
+                             qint64(library.year) + 1900);
 }

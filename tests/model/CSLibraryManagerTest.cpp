@@ -295,6 +295,10 @@ TEST(CSLibraryManager, DateTextAndCopyNames)
     catalog.libraries[2]->catalogName = "b.lib";
     EXPECT_EQ(catalog.GetDateText("b.lib"), "3.27.2021");
     EXPECT_EQ(catalog.GetDateText("c.lib"), "");
+    // Dates come from the file: the largest integers must not overflow.
+    catalog.libraries[2]->year = 2147483647;
+    catalog.libraries[2]->mon = 2147483647;
+    EXPECT_EQ(catalog.GetDateText("b.lib"), "2147483648.27.2147485547");
 
     EXPECT_EQ(catalog.MakeBrandCopyName("Sony"), "Sony_copy01");
     EXPECT_EQ(catalog.MakeBrandCopyName("Tuner"), "Tuner");
