@@ -92,6 +92,9 @@ bool CFileCrypt::WriteFile(int kind, const char *payload, std::uint64_t length, 
               std::uint8_t(second >> 8)};
     BuildKey();
     m_cipher.MakeKey(m_key.data());
+    // Without a working cipher the payload would go to disk in the clear.
+    if (!m_cipher.IsKeyReady())
+        return false;
 
     const std::uint64_t whole = length - length % kBlock;
     const std::uint64_t rest = length - whole;
@@ -172,6 +175,8 @@ std::size_t CFileCrypt::DecryptInPlace(char *buffer, std::size_t length)
     if (!buffer || length == 0 || length % kBlock != 0)
         return 0;
     m_cipher.MakeKey(m_key.data());
+    if (!m_cipher.IsKeyReady())
+        return 0;
     m_cipher.DecryptCFB(Bytes(buffer), Bytes(buffer), length);
     return length;
 }
