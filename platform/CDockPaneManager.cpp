@@ -5,7 +5,11 @@
 #include "platform/CPaneTitleBar.h"
 
 #include <QDockWidget>
+#include <QLayout>
 #include <QMainWindow>
+
+#include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -61,10 +65,13 @@ QDockWidget *CDockPaneManager::CreatePane(int id, const QString &caption, const 
         m_frame->resizeDocks({pane}, {rect.height()}, Qt::Vertical);
     else
         m_frame->resizeDocks({pane}, {rect.width()}, Qt::Horizontal);
+    m_unshownExtent.insert(id, across ? rect.width() : rect.height());
 
     connect(pane, &QDockWidget::visibilityChanged, this, [this, id, pane](bool visible) {
-        if (visible)
-            emit paneShowing(id, pane);
+        if (!visible)
+            return;
+        m_unshownExtent.remove(id);
+        emit paneShowing(id, pane);
     });
     m_panes.insert(id, pane);
     return pane;
@@ -88,10 +95,51 @@ void CDockPaneManager::ClosePane(int id)
 
 void CDockPaneManager::ShowPane(int id)
 {
-    if (QDockWidget *pane = FindPane(id)) {
-        pane->show();
-        pane->raise();
+    QDockWidget *pane = FindPane(id);
+    if (!pane)
+        return;
+    // A pane closed before it was ever laid out would open squeezed to its
+    // title beside its neighbour; it opens at its initial size instead.
+    const std::optional<int> extent =
+        m_unshownExtent.contains(id) ? std::optional<int>(m_unshownExtent.value(id)) : std::nullopt;
+    pane->show();
+    pane->raise();
+    if (extent)
+        ResizeInItsArea(pane, *extent);
+}
+
+// Qt moves a lone pane only part of the way towards a new size; naming its
+// neighbours in the area as well sets the sizes exactly. The neighbours share
+// the rest of the room in their present proportions and keep at least a third
+// of it.
+void CDockPaneManager::ResizeInItsArea(QDockWidget *pane, int extent)
+{
+    m_frame->layout()->activate();
+    const Qt::DockWidgetArea area = m_frame->dockWidgetArea(pane);
+    const Qt::Orientation along =
+        area & (Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea) ? Qt::Horizontal : Qt::Vertical;
+    const auto extentOf = [along](const QWidget *widget) {
+        return along == Qt::Vertical ? widget->height() : widget->width();
+    };
+    QList<QDockWidget *> neighbours;
+    int neighboursExtent = 0;
+    for (QDockWidget *other : std::as_const(m_panes)) {
+        if (other != pane && other->isVisible() && !other->isFloating() &&
+            m_frame->dockWidgetArea(other) == area) {
+            neighbours.append(other);
+            neighboursExtent += extentOf(other);
+        }
     }
+    const int room = neighboursExtent + extentOf(pane);
+    if (!neighbours.isEmpty())
+        extent = std::min(extent, room - room / 3);
+    QList<QDockWidget *> docks{pane};
+    QList<int> sizes{extent};
+    for (QDockWidget *other : std::as_const(neighbours)) {
+        docks.append(other);
+        sizes.append(neighboursExtent > 0 ? extentOf(other) * (room - extent) / neighboursExtent : 0);
+    }
+    m_frame->resizeDocks(docks, sizes, along);
 }
 
 bool CDockPaneManager::IsClosed(int id) const

@@ -56,6 +56,10 @@ signals:
     void paneShowing(int id, QDockWidget *pane);
 
 private:
+    void ResizeInItsArea(QDockWidget *pane, int extent);
+
     QMainWindow *m_frame;
     QMap<int, QDockWidget *> m_panes;
+    // The initial size, along its edge, of each pane not yet shown.
+    QMap<int, int> m_unshownExtent;
 };

@@ -118,6 +118,21 @@ TEST_F(DockPaneTest, ClosingAndShowingAPaneTellsItsOwner)
     EXPECT_TRUE(frame.panes.IsClosed(4002));
 }
 
+TEST_F(DockPaneTest, PaneClosedFromTheStartOpensAtItsInitialSize)
+{
+    Frame frame;
+    frame.Show();
+    frame.panes.ShowPane(4002);
+    QApplication::processEvents();
+    QDockWidget *library = frame.panes.FindPane(4001);
+    QDockWidget *import = frame.panes.FindPane(4002);
+    // Stacked under the library pane, both with room for their trees.
+    EXPECT_GT(PlaceOf(import, &frame.window).top(), PlaceOf(library, &frame.window).bottom());
+    EXPECT_NEAR(import->height(), 300, 2);
+    EXPECT_GT(library->height(), 100);
+    EXPECT_NEAR(import->width(), 217, 2);
+}
+
 TEST_F(DockPaneTest, LayoutRoundTripsThroughTheFile)
 {
     {
