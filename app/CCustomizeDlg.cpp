@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QListWidget>
@@ -46,20 +46,26 @@ QWidget *CCustomizeDlg::CreateKeyboardPage()
     m_remove = new QPushButton(QStringLiteral("&Remove"), page);
     auto *resetAll = new QPushButton(QStringLiteral("Reset A&ll"), page);
 
-    auto *grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Category:"), page), 0, 0);
-    grid->addWidget(m_category, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Commands:"), page), 2, 0);
-    grid->addWidget(m_commandList, 3, 0, 4, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Current Keys:"), page), 0, 1);
-    grid->addWidget(m_currentKeys, 1, 1, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Press New Shortcut Key:"), page), 3, 1);
-    grid->addWidget(m_newKey, 4, 1);
+    // Two columns of their own, so each label stays on top of its control
+    // whatever height the lists take.
+    auto *commandColumn = new QVBoxLayout;
+    commandColumn->addWidget(new QLabel(QStringLiteral("Category:"), page));
+    commandColumn->addWidget(m_category);
+    commandColumn->addWidget(new QLabel(QStringLiteral("Commands:"), page));
+    commandColumn->addWidget(m_commandList, 1);
+    auto *keyColumn = new QVBoxLayout;
+    keyColumn->addWidget(new QLabel(QStringLiteral("Current Keys:"), page));
+    keyColumn->addWidget(m_currentKeys, 1);
+    keyColumn->addWidget(new QLabel(QStringLiteral("Press New Shortcut Key:"), page));
+    keyColumn->addWidget(m_newKey);
     auto *row = new QHBoxLayout;
     row->addWidget(m_assign);
     row->addWidget(m_remove);
     row->addWidget(resetAll);
-    grid->addLayout(row, 5, 1);
+    keyColumn->addLayout(row);
+    auto *columns = new QHBoxLayout(page);
+    columns->addLayout(commandColumn);
+    columns->addLayout(keyColumn);
 
     connect(m_category, &QComboBox::currentIndexChanged, this, &CCustomizeDlg::FillCommands);
     connect(m_commandList, &QListWidget::currentRowChanged, this, &CCustomizeDlg::FillCurrentKeys);

@@ -1,6 +1,13 @@
 #include "app/CCustomizeDlg.h"
 
+#include <QComboBox>
+#include <QKeySequenceEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -49,4 +56,36 @@ TEST(CustomizeDlgTest, KeyMovesToTheCommandItIsAssignedTo)
     dialog.AssignKey(CtrlK);
     dialog.ResetAll();
     EXPECT_TRUE(dialog.Accelerators().IsEmpty());
+}
+
+TEST(CustomizeDlgTest, EachLabelSitsRightAboveItsControl)
+{
+    CCustomizeDlg dialog(Commands, CAcceleratorTable(), false);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QList<QListWidget *> lists = dialog.findChildren<QListWidget *>();
+    ASSERT_EQ(lists.size(), 2);
+    std::sort(lists.begin(), lists.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+    const QList<std::pair<QString, QWidget *>> pairs = {
+        {"Category:", dialog.findChild<QComboBox *>()},
+        {"Commands:", lists[0]},
+        {"Current Keys:", lists[1]},
+        {"Press New Shortcut Key:", dialog.findChild<QKeySequenceEdit *>()},
+    };
+    for (const auto &[text, control] : pairs) {
+        SCOPED_TRACE(text.toStdString());
+        const QLabel *label = nullptr;
+        for (const QLabel *candidate : dialog.findChildren<QLabel *>())
+            if (candidate->text() == text)
+                label = candidate;
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(control, nullptr);
+        const QRect labelRect(label->mapTo(&dialog, QPoint(0, 0)), label->size());
+        const QRect controlRect(control->mapTo(&dialog, QPoint(0, 0)), control->size());
+        // One line high: a taller label draws its text centred, away from its control.
+        EXPECT_LE(labelRect.height(), label->sizeHint().height() + 2);
+        EXPECT_EQ(labelRect.left(), controlRect.left());
+        EXPECT_GE(controlRect.top(), labelRect.bottom());
+        EXPECT_LE(controlRect.top() - labelRect.bottom(), 10);
+    }
 }
