@@ -9,6 +9,7 @@
 #include "platform/CRibbonTab.h"
 
 #include <QDockWidget>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -32,6 +33,16 @@ int PixelsUnlikeBackground(const QImage &image, const QRect &area)
     return count;
 }
 
+// Pixels of the area dark enough to be text on the light ribbon.
+int DarkPixels(const QImage &image, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y).lightness() < 160;
+    return count;
+}
+
 } // namespace
 
 TEST_F(FrameFixture, WholeWindowGrabShowsRibbonPanesCaptionAndStatusBar)
@@ -49,6 +60,13 @@ TEST_F(FrameFixture, WholeWindowGrabShowsRibbonPanesCaptionAndStatusBar)
     int buttons = 0;
     for (const CRibbonGroup *group : ribbon->Tabs()[0]->Groups()) {
         captions << group->Caption();
+        // The caption is drawn along the group's bottom, under its buttons.
+        const QLabel *captionLabel = group->findChild<QLabel *>("RibbonGroupCaption");
+        ASSERT_NE(captionLabel, nullptr);
+        const QRect captionArea = InFrame(captionLabel, frame.get());
+        EXPECT_TRUE(grab.rect().contains(captionArea)) << group->Caption().toStdString();
+        EXPECT_GT(captionArea.top(), InFrame(group->Buttons().constFirst(), frame.get()).bottom() - 2);
+        EXPECT_GT(DarkPixels(grab, captionArea), 15) << group->Caption().toStdString();
         for (const QToolButton *button : group->Buttons()) {
             ++buttons;
             const QRect area = InFrame(button, frame.get());
