@@ -116,25 +116,36 @@ int main()
             std::fprintf(stderr, "write failed\n");
     });
 
+    // The parts of the fastest open. Freeing the text and the document counts
+    // too: the allocator tidies the document's million small blocks then.
+    struct OpenParts {
+        double total = 1e9, readAndDecipher = 0, parse = 0, fromJson = 0, freeDocument = 0;
+    } best;
     std::size_t opened = 0;
-    double readAndDecipher = 0, parse = 0, fromJson = 0;
     auto target = std::make_unique<CSLibraryManager>();
     const double open = BestSeconds(
         [&] {
-            const auto t0 = std::chrono::steady_clock::now();
-            std::vector<char> buffer;
-            std::uint64_t length = 0;
-            CFileCrypt().ReadFile(path, buffer, length);
-            const auto t1 = std::chrono::steady_clock::now();
-            Json::Value document;
-            ParseJsonDocument(buffer.data(), buffer.data() + length, document);
-            const auto t2 = std::chrono::steady_clock::now();
-            target->FromJson(document, QStringLiteral("Bench_IR.lib"), false, false);
-            const auto t3 = std::chrono::steady_clock::now();
+            using Clock = std::chrono::steady_clock;
+            const auto seconds = [](Clock::time_point from, Clock::time_point to) {
+                return std::chrono::duration<double>(to - from).count();
+            };
+            const auto t0 = Clock::now();
+            Clock::time_point t1, t2, t3;
+            {
+                std::vector<char> buffer;
+                std::uint64_t length = 0;
+                CFileCrypt().ReadFile(path, buffer, length);
+                t1 = Clock::now();
+                Json::Value document;
+                ParseJsonDocument(buffer.data(), buffer.data() + length, document);
+                t2 = Clock::now();
+                target->FromJson(document, QStringLiteral("Bench_IR.lib"), false, false);
+                t3 = Clock::now();
+            }
+            const auto t4 = Clock::now();
             opened = target->libraries.size();
-            readAndDecipher = std::chrono::duration<double>(t1 - t0).count();
-            parse = std::chrono::duration<double>(t2 - t1).count();
-            fromJson = std::chrono::duration<double>(t3 - t2).count();
+            if (seconds(t0, t4) < best.total)
+                best = {seconds(t0, t4), seconds(t0, t1), seconds(t1, t2), seconds(t2, t3), seconds(t3, t4)};
         },
         [&] { target = std::make_unique<CSLibraryManager>(); });
 
@@ -159,8 +170,8 @@ int main()
     std::printf("best of %d runs, one thread:\n", kRuns);
     std::printf("  save (ToJson, text, encipher, write)   %8.1f ms\n", save * 1e3);
     std::printf("  open (read, decipher, parse, FromJson) %8.1f ms  [%zu libraries]\n", open * 1e3, opened);
-    std::printf("    last open: read+decipher %.1f ms, parse %.1f ms, FromJson %.1f ms\n",
-                readAndDecipher * 1e3, parse * 1e3, fromJson * 1e3);
+    std::printf("    read+decipher %.1f ms, parse %.1f ms, FromJson %.1f ms, freeing the document %.1f ms\n",
+                best.readAndDecipher * 1e3, best.parse * 1e3, best.fromJson * 1e3, best.freeDocument * 1e3);
     std::printf("  baseline: jsoncpp parse alone          %8.1f ms\n", parseAlone * 1e3);
     std::printf("  baseline: decipher alone               %8.1f ms\n", decipherAlone * 1e3);
     std::printf("ratio open / parse alone: %.2f (goal: under 1.5)\n", open / parseAlone);

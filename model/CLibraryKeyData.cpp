@@ -2,6 +2,39 @@
 
 #include "model/JsonFields.h"
 
+#include <string_view>
+
+namespace
+{
+
+void ReadField(CLibraryKeyData &record, std::string_view key, const Json::Value &value)
+{
+    if (key == "data")
+        ReadJsonValue(value, record.data);
+    else if (key == "id")
+        ReadJsonValue(value, record.id);
+    else if (key == "description")
+        ReadJsonValue(value, record.description);
+    else if (key == "checksum")
+        ReadJsonValue(value, record.checksum);
+    else if (key == "once")
+        ReadJsonValue(value, record.once);
+    else if (key == "again")
+        ReadJsonValue(value, record.again);
+    else if (key == "param")
+        ReadJsonValue(value, record.param);
+    else if (key == "repeat")
+        ReadJsonValue(value, record.repeat);
+    else if (key == "min")
+        ReadJsonValue(value, record.min);
+    else if (key == "show")
+        ReadJsonValue(value, record.show);
+    else if (key == "delay")
+        ReadJsonValue(value, record.delay);
+}
+
+} // namespace
+
 void CLibraryKeyData::CopyContentFrom(const CLibraryKeyData &source)
 {
     name = source.name;
@@ -38,15 +71,13 @@ Json::Value CLibraryKeyData::ToJson() const
 
 void CLibraryKeyData::ReadJson(const Json::Value &object)
 {
-    ReadJsonString(object, "data", data);
-    ReadJsonString(object, "description", description);
-    ReadJsonInt(object, "id", id);
-    ReadJsonInt(object, "once", once);
-    ReadJsonInt(object, "again", again);
-    ReadJsonInt(object, "param", param);
-    ReadJsonInt(object, "repeat", repeat);
-    ReadJsonInt(object, "min", min);
-    ReadJsonInt(object, "show", show);
-    ReadJsonDouble(object, "delay", delay);
-    ReadJsonString(object, "checksum", checksum);
+    if (!object.isObject())
+        return;
+    // One pass over the members instead of a lookup per field: this runs for
+    // every function of every library a catalog holds.
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        const char *end = nullptr;
+        const char *begin = member.memberName(&end);
+        ReadField(*this, std::string_view(begin, end - begin), *member);
+    }
 }

@@ -20,6 +20,14 @@ int InputId(int output, int input)
     return MakeFunctionId(output, kInputNumberBase + input);
 }
 
+// A member name of an object as the text of its bytes.
+QString MemberName(const Json::Value::const_iterator &member)
+{
+    const char *end = nullptr;
+    const char *begin = member.memberName(&end);
+    return QString::fromLatin1(begin, end - begin);
+}
+
 } // namespace
 
 CSLibrary::CSLibrary() = default;
@@ -137,39 +145,55 @@ void CSLibrary::ReadSettings(const Json::Value &object)
     ReadJsonInt(object, "day", day);
 }
 
-bool CSLibrary::ReadFunctions(const Json::Value &object, bool merging)
-{
+// What reading the function objects into a library keeps at hand, so that
+// each record read costs the same however many the library already holds.
+struct CSLibrary::FunctionRead {
     // Standard numbers of output 0 already taken: a function read by its
     // standard name gets the number only while it is free.
-    NumberFlags used(kFunctionNameCount, false);
-    if (merging) {
-        for (const auto &record : functions) {
-            if (!record->IsPlaceholder() && record->id >= 0 && record->id <= kStandardFunctionCount)
-                used[record->id] = true;
+    NumberFlags used = NumberFlags(kFunctionNameCount, false);
+    // Listed names of the real functions held before the read. The names
+    // read need not join: the members of one object never share a name.
+    QSet<QString> definedNames;
+    int placeholders = 0; // placeholders held
+};
+
+bool CSLibrary::ReadFunctions(const Json::Value &object, bool merging)
+{
+    FunctionRead read;
+    for (size_t i = 0; i < functions.size(); ++i) {
+        const CLibraryKeyData &record = *functions[i];
+        if (record.IsPlaceholder()) {
+            ++read.placeholders;
+            continue;
         }
+        read.definedNames.insert(functionNames.at(static_cast<qsizetype>(i)));
+        if (merging && record.id >= 0 && record.id <= kStandardFunctionCount)
+            read.used[record.id] = true;
     }
 
     const Json::Value &extkeys = JsonMember(object, "extkeys");
     const Json::Value &keys = JsonMember(object, "keys");
     if (!extkeys.isNull()) {
-        ReadExtendedFunctions(extkeys, used);
+        ReadExtendedFunctions(extkeys, read);
     } else if (!keys.isNull()) {
         if (!keys.isObject() || keys.empty())
             return false;
-        ReadLegacyFunctions(keys, used);
+        ReadLegacyFunctions(keys, read);
     }
-    AddMissingPlaceholders(used);
+    AddMissingPlaceholders(read.used);
     return true;
 }
 
-void CSLibrary::ReadExtendedFunctions(const Json::Value &extkeys, NumberFlags &used)
+void CSLibrary::ReadExtendedFunctions(const Json::Value &extkeys, FunctionRead &read)
 {
     if (!extkeys.isObject())
         return;
-    for (const std::string &member : extkeys.getMemberNames()) {
-        const Json::Value &object = extkeys[member];
-        const QString name = StdStringToWide(member);
-        if (!object.isObject() || HasDefinedFunction(name))
+    for (auto member = extkeys.begin(); member != extkeys.end(); ++member) {
+        const Json::Value &object = *member;
+        if (!object.isObject())
+            continue;
+        const QString name = MemberName(member);
+        if (read.definedNames.contains(name))
             continue;
         auto record = std::make_unique<CLibraryKeyData>();
         record->name = name;
@@ -177,54 +201,50 @@ void CSLibrary::ReadExtendedFunctions(const Json::Value &extkeys, NumberFlags &u
         record->ReadJson(object);
         if (record->id == 0) {
             const int number = FindStandardFunction(name);
-            if (!used[number])
+            if (!read.used[number])
                 record->id = number;
         }
         if (record->id >= 0 && record->id <= kStandardFunctionCount)
-            used[record->id] = true;
+            read.used[record->id] = true;
         record->unchanged = 1;
-        AddReadFunction(std::move(record));
+        AddReadFunction(std::move(record), read);
     }
 }
 
-void CSLibrary::ReadLegacyFunctions(const Json::Value &keys, NumberFlags &used)
+void CSLibrary::ReadLegacyFunctions(const Json::Value &keys, FunctionRead &read)
 {
-    for (const std::string &member : keys.getMemberNames()) {
-        const Json::Value &value = keys[member];
-        const QString name = StdStringToWide(member);
-        if (value.type() != Json::stringValue || HasDefinedFunction(name))
+    for (auto member = keys.begin(); member != keys.end(); ++member) {
+        const Json::Value &value = *member;
+        if (value.type() != Json::stringValue)
+            continue;
+        const QString name = MemberName(member);
+        if (read.definedNames.contains(name))
             continue;
         auto record = std::make_unique<CLibraryKeyData>();
         record->name = name;
-        record->data = StdStringToWide(value.asString());
+        record->data = JsonStringText(value);
         record->unchanged = 1;
         record->defined = 1;
         // Legacy files kept no repeat count; it is taken from the pairs of the burst.
         record->again = 1 + static_cast<int>(record->data.mid(2).count(QLatin1Char('-')));
         const int number = FindStandardFunction(name);
-        record->id = used[number] ? 0 : number;
-        used[record->id] = true;
-        AddReadFunction(std::move(record));
+        record->id = read.used[number] ? 0 : number;
+        read.used[record->id] = true;
+        AddReadFunction(std::move(record), read);
     }
 }
 
-bool CSLibrary::HasDefinedFunction(const QString &name) const
-{
-    for (qsizetype i = 0; i < functionNames.size(); ++i) {
-        if (functionNames.at(i) == name && !functions[i]->IsPlaceholder())
-            return true;
-    }
-    return false;
-}
-
-void CSLibrary::AddReadFunction(std::unique_ptr<CLibraryKeyData> record)
+void CSLibrary::AddReadFunction(std::unique_ptr<CLibraryKeyData> record, FunctionRead &read)
 {
     // When a further object is merged in, the real function takes the place
-    // of the placeholder that holds its name or its number.
-    for (int i = static_cast<int>(functions.size()) - 1; i >= 0; --i) {
+    // of the placeholder that holds its name or its number. A library read
+    // afresh has no placeholders until the functions are all in.
+    for (int i = static_cast<int>(functions.size()) - 1; i >= 0 && read.placeholders > 0; --i) {
         const CLibraryKeyData &held = *functions[i];
-        if (held.IsPlaceholder() && (functionNames.at(i) == record->name || held.id == record->id))
+        if (held.IsPlaceholder() && (functionNames.at(i) == record->name || held.id == record->id)) {
             EraseAt(i);
+            --read.placeholders;
+        }
     }
     const QString name = record->name;
     InsertAt(static_cast<int>(functions.size()), name, std::move(record));
@@ -262,13 +282,16 @@ void CSLibrary::AddOutputPlaceholders(int output, int inputs, IdSet &held)
 
 void CSLibrary::AddPlaceholderIfFree(int id, IdSet &held)
 {
-    if (held.insert(id).second)
-        AddEmptyKey(id);
+    if (held.contains(id))
+        return;
+    held.insert(id);
+    AddEmptyKey(id);
 }
 
 CSLibrary::IdSet CSLibrary::HeldIds() const
 {
     IdSet ids;
+    ids.reserve(static_cast<qsizetype>(functions.size()));
     for (const auto &record : functions)
         ids.insert(record->id);
     return ids;

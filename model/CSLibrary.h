@@ -4,11 +4,11 @@
 #include "model/ITreeSink.h"
 #include "model/LifeToken.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <json/value.h>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 class CSLibraryBrand;
@@ -105,14 +105,15 @@ public:
 
 private:
     using NumberFlags = std::vector<bool>;
-    using IdSet = std::unordered_set<int>;
+    using IdSet = QSet<int>;
+
+    struct FunctionRead;
 
     void ReadSettings(const Json::Value &object);
     bool ReadFunctions(const Json::Value &object, bool merging);
-    void ReadExtendedFunctions(const Json::Value &extkeys, NumberFlags &used);
-    void ReadLegacyFunctions(const Json::Value &keys, NumberFlags &used);
-    bool HasDefinedFunction(const QString &name) const;
-    void AddReadFunction(std::unique_ptr<CLibraryKeyData> record);
+    void ReadExtendedFunctions(const Json::Value &extkeys, FunctionRead &read);
+    void ReadLegacyFunctions(const Json::Value &keys, FunctionRead &read);
+    void AddReadFunction(std::unique_ptr<CLibraryKeyData> record, FunctionRead &read);
     void AddMissingPlaceholders(NumberFlags &used);
     void AddOutputPlaceholders(int output, int inputs, IdSet &held);
     void AddPlaceholderIfFree(int id, IdSet &held);

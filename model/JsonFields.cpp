@@ -15,32 +15,57 @@ bool IsJsonInt32(const Json::Value &value)
     return (type == Json::intValue || type == Json::uintValue) && value.isInt();
 }
 
-void ReadJsonString(const Json::Value &object, const char *key, QString &field)
+void ReadJsonValue(const Json::Value &value, QString &field)
 {
-    const Json::Value &value = JsonMember(object, key);
     if (value.type() == Json::stringValue)
-        field = StdStringToWide(value.asString());
+        field = JsonStringText(value);
 }
 
-void ReadJsonInt(const Json::Value &object, const char *key, int &field)
+void ReadJsonValue(const Json::Value &value, int &field)
 {
-    const Json::Value &value = JsonMember(object, key);
     if (IsJsonInt32(value))
         field = value.asInt();
 }
 
-void ReadJsonDouble(const Json::Value &object, const char *key, double &field)
+void ReadJsonValue(const Json::Value &value, double &field)
 {
-    const Json::Value &value = JsonMember(object, key);
     if (value.type() == Json::realValue)
         field = value.asDouble();
 }
 
-void ReadJsonBool(const Json::Value &object, const char *key, bool &field)
+void ReadJsonValue(const Json::Value &value, bool &field)
 {
-    const Json::Value &value = JsonMember(object, key);
     if (value.type() == Json::booleanValue)
         field = value.asBool();
+}
+
+QString JsonStringText(const Json::Value &value)
+{
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (value.getString(&begin, &end))
+        return QString::fromLatin1(begin, end - begin);
+    return StdStringToWide(value.asString());
+}
+
+void ReadJsonString(const Json::Value &object, const char *key, QString &field)
+{
+    ReadJsonValue(JsonMember(object, key), field);
+}
+
+void ReadJsonInt(const Json::Value &object, const char *key, int &field)
+{
+    ReadJsonValue(JsonMember(object, key), field);
+}
+
+void ReadJsonDouble(const Json::Value &object, const char *key, double &field)
+{
+    ReadJsonValue(JsonMember(object, key), field);
+}
+
+void ReadJsonBool(const Json::Value &object, const char *key, bool &field)
+{
+    ReadJsonValue(JsonMember(object, key), field);
 }
 
 Json::Value JsonString(const QString &text)

@@ -13,6 +13,16 @@ const Json::Value &JsonMember(const Json::Value &object, const char *key);
 
 bool IsJsonInt32(const Json::Value &value);
 
+// The same rules for a value already at hand, for readers that walk an
+// object's members once instead of looking each key up.
+void ReadJsonValue(const Json::Value &value, QString &field);
+void ReadJsonValue(const Json::Value &value, int &field);
+void ReadJsonValue(const Json::Value &value, double &field);
+void ReadJsonValue(const Json::Value &value, bool &field);
+
+// The text of a JSON string's bytes, taken without an intermediate copy.
+QString JsonStringText(const Json::Value &value);
+
 void ReadJsonString(const Json::Value &object, const char *key, QString &field);
 void ReadJsonInt(const Json::Value &object, const char *key, int &field);
 void ReadJsonDouble(const Json::Value &object, const char *key, double &field);
