@@ -3,6 +3,9 @@
 #include "model/FunctionNames.h"
 #include "model/UniqueNames.h"
 
+#include <QByteArray>
+#include <QHash>
+
 #include <algorithm>
 #include <climits>
 
@@ -22,6 +25,35 @@ constexpr int kStateTicked = 2;
 bool IsVisible(const CLibraryKeyData &record)
 {
     return !record.IsPlaceholder() && record.show != 0 && !record.data.isEmpty();
+}
+
+// The spelling styles in the order they are tried.
+const FunctionNameTable *const kSpellingStyles[] = {&g_strFuncNames1, &g_strFuncNames2, &g_strFuncNames4,
+                                                    &g_strFuncNames3};
+
+bool IsAscii(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The standard number of each ASCII spelling in lower case; where spellings
+// of two numbers agree, the lower number, as a scan in number order finds.
+const QHash<QByteArray, int> &StandardNumbersByLowerName()
+{
+    static const QHash<QByteArray, int> numbers = [] {
+        QHash<QByteArray, int> table;
+        for (int number = 1; number <= kStandardFunctionCount; ++number) {
+            for (const FunctionNameTable *style : kSpellingStyles) {
+                const QByteArray spelling = QByteArray((*style)[number]).toLower();
+                const bool ascii =
+                    std::all_of(spelling.begin(), spelling.end(), [](char c) { return uchar(c) < 0x80; });
+                if (ascii && !table.contains(spelling))
+                    table.insert(spelling, number);
+            }
+        }
+        return table;
+    }();
+    return numbers;
 }
 
 } // namespace
@@ -49,10 +81,15 @@ QString CSLibrary::GetFunctionName(int id)
 
 int CSLibrary::FindStandardFunction(const QString &name)
 {
-    static const FunctionNameTable *const kStyles[] = {&g_strFuncNames1, &g_strFuncNames2, &g_strFuncNames4,
-                                                       &g_strFuncNames3};
+    // Every function read without a number asks for its name, so plain ASCII
+    // names go through a table: two ASCII texts are equal ignoring case
+    // exactly when their ASCII lower-case forms are. Any other name takes the
+    // scan, since some characters beyond ASCII (the Kelvin sign, the long s)
+    // fold to ASCII letters.
+    if (IsAscii(name))
+        return StandardNumbersByLowerName().value(name.toLatin1().toLower(), 0);
     for (int number = 1; number <= kStandardFunctionCount; ++number) {
-        for (const FunctionNameTable *style : kStyles) {
+        for (const FunctionNameTable *style : kSpellingStyles) {
             if (name.compare(QLatin1String((*style)[number]), Qt::CaseInsensitive) == 0)
                 return number;
         }

@@ -4,6 +4,7 @@
 #include "model/TextConversion.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace
 {
@@ -50,6 +51,16 @@ TEST(FunctionNames, StandardNumberOfNameIgnoresCaseAndPrefersLowestNumber)
     };
     for (const auto &c : cases)
         EXPECT_EQ(CSLibrary::FindStandardFunction(QString::fromLatin1(c.name)), c.number) << c.name;
+
+    // Beyond ASCII, case folding still decides: the Kelvin sign and the long s
+    // fold to 'k' and 's'; a letter with an accent or a no-break space is no spelling.
+    const std::pair<QString, int> wide[] = {
+        {QStringLiteral("S\u212AIPNEXT"), 17}, {QStringLiteral("\u017Fource"), 100},
+        {QStringLiteral("P\u00D6WER"), 0},     {QStringLiteral("POWER\u00A0ON"), 0},
+        {QStringLiteral("\u212A"), 0},
+    };
+    for (const auto &[name, number] : wide)
+        EXPECT_EQ(CSLibrary::FindStandardFunction(name), number) << name.toStdString();
 }
 
 TEST(FunctionNames, EveryDisplayedNameIsRecognisedAsItsOwnNumber)
