@@ -151,8 +151,11 @@ TEST_F(FrameFixture, StoredRectangleIsUsedOnlyWhenItHasAPlaceAndASize)
         ASSERT_TRUE(frame->Create());
         if (c.used)
             EXPECT_EQ(frame->frameGeometry(), QRect(10, 20, 800, 600));
-        else
+        else {
             EXPECT_NE(frame->size(), QSize(800, 600));
+            EXPECT_GE(frame->x(), 0);
+            EXPECT_GE(frame->y(), 0);
+        }
     }
 }
 
