@@ -114,10 +114,10 @@ int main()
         text = WriteJsonDocument(document);
         if (!CFileCrypt().WriteFile(CFileCrypt::kLibrary, text.data(), text.size(), path))
             std::fprintf(stderr, "write failed\n");
+        ReleaseJsonDocument(document);
     });
 
-    // The parts of the fastest open. Freeing the text and the document counts
-    // too: the allocator tidies the document's million small blocks then.
+    // The parts of the fastest open; freeing the text and the document counts too.
     struct OpenParts {
         double total = 1e9, readAndDecipher = 0, parse = 0, fromJson = 0, freeDocument = 0;
     } best;
@@ -141,6 +141,7 @@ int main()
                 t2 = Clock::now();
                 target->FromJson(document, QStringLiteral("Bench_IR.lib"), false, false);
                 t3 = Clock::now();
+                ReleaseJsonDocument(document);
             }
             const auto t4 = Clock::now();
             opened = target->libraries.size();
@@ -170,8 +171,9 @@ int main()
     std::printf("best of %d runs, one thread:\n", kRuns);
     std::printf("  save (ToJson, text, encipher, write)   %8.1f ms\n", save * 1e3);
     std::printf("  open (read, decipher, parse, FromJson) %8.1f ms  [%zu libraries]\n", open * 1e3, opened);
-    std::printf("    read+decipher %.1f ms, parse %.1f ms, FromJson %.1f ms, freeing the document %.1f ms\n",
-                best.readAndDecipher * 1e3, best.parse * 1e3, best.fromJson * 1e3, best.freeDocument * 1e3);
+    std::printf(
+        "    read+decipher %.1f ms, parse %.1f ms, FromJson %.1f ms, freeing text and document %.1f ms\n",
+        best.readAndDecipher * 1e3, best.parse * 1e3, best.fromJson * 1e3, best.freeDocument * 1e3);
     std::printf("  baseline: jsoncpp parse alone          %8.1f ms\n", parseAlone * 1e3);
     std::printf("  baseline: decipher alone               %8.1f ms\n", decipherAlone * 1e3);
     std::printf("ratio open / parse alone: %.2f (goal: under 1.5)\n", open / parseAlone);

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 bool ParseJsonDocument(const char *begin, const char *end, Json::Value &document)
 {
     Json::CharReaderBuilder builder;
@@ -27,4 +31,16 @@ std::string WriteJsonDocument(const Json::Value &document)
     builder["emitUTF8"] = true;
     builder["indentation"] = "";
     return Json::writeString(builder, document);
+}
+
+void ReleaseJsonDocument(Json::Value &document)
+{
+#if defined(__GLIBC__)
+    mallopt(M_MXFAST, 0);
+#endif
+    Json::Value().swap(document);
+#if defined(__GLIBC__)
+    // Back to the C library's default limit for blocks kept aside.
+    mallopt(M_MXFAST, static_cast<int>(64 * sizeof(std::size_t) / 4));
+#endif
 }

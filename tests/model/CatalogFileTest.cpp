@@ -54,6 +54,13 @@ TEST(CatalogFile, CatalogSurvivesJsonAndContainerUnchanged)
     reread.ToJson(rewritten, "", -1, false, false);
     EXPECT_EQ(rewritten, written);
     EXPECT_EQ(WriteJsonDocument(rewritten), text);
+
+    // The catalog owns what it read: it outlives the released document whole.
+    ReleaseJsonDocument(parsed);
+    EXPECT_TRUE(parsed.isNull());
+    Json::Value afterRelease;
+    reread.ToJson(afterRelease, "", -1, false, false);
+    EXPECT_EQ(afterRelease, written);
 }
 
 } // namespace
