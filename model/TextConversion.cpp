@@ -2,19 +2,23 @@
 
 std::string WideToStdString(const QString &text)
 {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() <= 0xFF) {
-            bytes.push_back(static_cast<char>(c.unicode()));
+    // Written in place rather than appended: every text of a saved catalog
+    // passes through here.
+    std::string bytes(static_cast<std::size_t>(text.size()), '\0');
+    char *out = bytes.data();
+    const QChar *in = text.constData();
+    const QChar *const end = in + text.size();
+    for (; in != end; ++in) {
+        if (in->unicode() <= 0xFF) {
+            *out++ = static_cast<char>(in->unicode());
             continue;
         }
-        bytes.push_back('?');
+        *out++ = '?';
         // A character outside the 16-bit range takes two units; it is still one character.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
+        if (in->isHighSurrogate() && in + 1 != end && (in + 1)->isLowSurrogate())
+            ++in;
     }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
 }
 
