@@ -43,9 +43,9 @@ QString JsonStringText(const Json::Value &value)
 {
     const char *begin = nullptr;
     const char *end = nullptr;
-    if (value.getString(&begin, &end))
-        return QString::fromLatin1(begin, end - begin);
-    return StdStringToWide(value.asString());
+    if (!value.getString(&begin, &end))
+        return QString();
+    return QString::fromLatin1(begin, end - begin);
 }
 
 void ReadJsonString(const Json::Value &object, const char *key, QString &field)

@@ -20,7 +20,8 @@ void ReadJsonValue(const Json::Value &value, int &field);
 void ReadJsonValue(const Json::Value &value, double &field);
 void ReadJsonValue(const Json::Value &value, bool &field);
 
-// The text of a JSON string's bytes, taken without an intermediate copy.
+// The text of a JSON string's bytes, taken without an intermediate copy; an
+// empty text for a value that is no string.
 QString JsonStringText(const Json::Value &value);
 
 void ReadJsonString(const Json::Value &object, const char *key, QString &field);

@@ -138,6 +138,13 @@ TEST(LibraryJson, FunctionMembersOfTheWrongShapeAreSkipped)
 
     // An "extkeys" that is not an object holds no functions.
     EXPECT_EQ(ReadLibrary(R"({"model": "M", "swin": 0, "extkeys": [1]})")->functions.size(), 100u);
+
+    // A record takes fields from an object only, not from the elements of an array.
+    CLibraryKeyData fromArray;
+    fromArray.ReadJson(ParseJson(R"([{"id": 5}, "data", 7])"));
+    EXPECT_EQ(fromArray.id, 0);
+    EXPECT_TRUE(fromArray.data.isEmpty());
+    EXPECT_EQ(fromArray.checksum, QStringLiteral("0"));
 }
 
 TEST(LibraryJson, WrittenLibraryReadsBackTheSame)
