@@ -1,5 +1,5 @@
 #include "platform/CProfileFile.h"
-#include "tests/platform/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QFile>
 #include <QTemporaryDir>

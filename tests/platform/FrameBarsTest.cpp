@@ -1,6 +1,6 @@
 #include "platform/CCaptionBar.h"
 #include "platform/CFrameStatusBar.h"
-#include "tests/platform/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QLabel>
 #include <QTest>

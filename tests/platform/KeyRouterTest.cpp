@@ -1,5 +1,5 @@
 #include "platform/CKeyRouter.h"
-#include "tests/platform/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QDialog>

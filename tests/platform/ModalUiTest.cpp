@@ -1,6 +1,6 @@
 #include "platform/ModalUi.h"
 #include "platform/CScriptedModalUi.h"
-#include "tests/platform/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "platform/CRibbonGroup.h"
 #include "platform/CRibbonTab.h"
 #include "platform/ResourceImages.h"
-#include "tests/platform/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "platform/CTreeWidgetSink.h"
 #include "platform/ResourceImages.h"
 #include "platform/StateImages.h"
-#include "tests/platform/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QComboBox>
 #include <QTreeWidget>

@@ -2,7 +2,7 @@
 
 #include "signal/BiphaseGenerators.h"
 #include "signal/PulseDistanceGenerators.h"
-#include "tests/signal/PrintQString.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QStringList>
 

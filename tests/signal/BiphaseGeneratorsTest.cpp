@@ -1,6 +1,6 @@
 #include "signal/BiphaseGenerators.h"
 
-#include "tests/signal/PrintQString.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "signal/ProtocolRecognizer.h"
 #include "signal/PulseDistanceGenerators.h"
 #include "signal/WaveFormData.h"
-#include "tests/signal/PrintQString.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

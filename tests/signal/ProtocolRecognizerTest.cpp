@@ -1,7 +1,7 @@
 #include "signal/ProtocolRecognizer.h"
 
 #include "tests/signal/BurstBuilders.h"
-#include "tests/signal/PrintQString.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

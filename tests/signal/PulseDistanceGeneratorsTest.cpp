@@ -1,7 +1,7 @@
 #include "signal/PulseDistanceGenerators.h"
 #include "signal/HexDigits.h"
 
-#include "tests/signal/PrintQString.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

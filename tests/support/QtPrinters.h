@@ -5,7 +5,8 @@
 
 #include <ostream>
 
-// Readable failure messages for Qt texts.
+// Readable failure messages for Qt texts: GoogleTest would otherwise show a
+// QString as its code units.
 inline void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';
