@@ -1,58 +1,10 @@
 #include "LibraryFixtures.h"
-
-#include "model/ITreeSink.h"
+#include "RecordingTreeSink.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-
-// Records every call; handles are 1-based node numbers.
-class RecordingTreeSink : public ITreeSink
-{
-public:
-    struct Node {
-        TreeItemHandle parent;
-        QString text;
-        int image;
-        int selectedImage;
-        void *data = nullptr;
-        int state = 0;
-        int expanded = -1; // -1 never set
-    };
-
-    TreeItemHandle InsertItem(TreeItemHandle parent, const QString &text, int image,
-                              int selectedImage) override
-    {
-        nodes.push_back({parent, text, image, selectedImage});
-        return HandleOf(nodes.size() - 1);
-    }
-    void SetItemData(TreeItemHandle item, void *data) override { At(item).data = data; }
-    void SetItemState(TreeItemHandle item, int stateImage) override { At(item).state = stateImage; }
-    void Expand(TreeItemHandle item, bool expand) override
-    {
-        if (item == nullptr)
-            rootExpanded = expand;
-        else
-            At(item).expanded = expand;
-    }
-
-    static TreeItemHandle HandleOf(size_t index) { return reinterpret_cast<TreeItemHandle>(index + 1); }
-    Node &At(TreeItemHandle item) { return nodes.at(reinterpret_cast<size_t>(item) - 1); }
-
-    QStringList ChildTexts(TreeItemHandle parent) const
-    {
-        QStringList texts;
-        for (const Node &node : nodes) {
-            if (node.parent == parent)
-                texts.append(node.text);
-        }
-        return texts;
-    }
-
-    std::vector<Node> nodes;
-    int rootExpanded = -1;
-};
 
 class LibraryTree : public ::testing::Test
 {

@@ -1,4 +1,5 @@
 #include "CatalogFixtures.h"
+#include "RecordingTreeSink.h"
 
 #include "model/IComboSink.h"
 
@@ -189,90 +190,52 @@ TEST_F(CatalogEdit, SetExpandAll)
 
 // --- Trees ----------------------------------------------------------------------
 
-class RecordingTree : public ITreeSink
-{
-public:
-    struct Node {
-        TreeItemHandle parent;
-        QString text;
-        int image;
-        int selectedImage;
-        void *data = nullptr;
-        int state = -1; // -1 never set
-        int expanded = -1;
-    };
-
-    TreeItemHandle InsertItem(TreeItemHandle parent, const QString &text, int image,
-                              int selectedImage) override
-    {
-        nodes.push_back({parent, text, image, selectedImage});
-        return Handle(nodes.size() - 1);
-    }
-    void SetItemData(TreeItemHandle item, void *data) override { At(item).data = data; }
-    void SetItemState(TreeItemHandle item, int stateImage) override { At(item).state = stateImage; }
-    void Expand(TreeItemHandle item, bool expand) override { At(item).expanded = expand; }
-
-    static TreeItemHandle Handle(size_t index) { return reinterpret_cast<TreeItemHandle>(index + 1); }
-    Node &At(TreeItemHandle item) { return nodes.at(reinterpret_cast<size_t>(item) - 1); }
-    // "text/image" of every child of parent, in order.
-    QStringList Children(TreeItemHandle parent) const
-    {
-        QStringList found;
-        for (const Node &node : nodes) {
-            if (node.parent == parent)
-                found.append(node.text + QLatin1Char('/') + QString::number(node.image));
-        }
-        return found;
-    }
-
-    std::vector<Node> nodes;
-};
-
 TEST_F(CatalogEdit, TreeByBrand)
 {
-    RecordingTree tree;
+    RecordingTreeSink tree;
     Type("Audio")->expand = 0;
     const TreeItemHandle last = catalog.FillTree(tree, nullptr, true, true);
 
-    const TreeItemHandle root = RecordingTree::Handle(0);
+    const TreeItemHandle root = RecordingTreeSink::HandleOf(0);
     EXPECT_EQ(catalog.rootItem, root);
-    EXPECT_EQ(tree.Children(nullptr), (QStringList{"Den_IR/71"}));
+    EXPECT_EQ(tree.ChildTextsAndImages(nullptr), (QStringList{"Den_IR/71"}));
     EXPECT_EQ(tree.At(root).data, nullptr);
     EXPECT_EQ(tree.At(root).expanded, 1);
-    EXPECT_EQ(tree.Children(root), (QStringList{"Sony/72", "Acme/72"}));
+    EXPECT_EQ(tree.ChildTextsAndImages(root), (QStringList{"Sony/72", "Acme/72"}));
     EXPECT_EQ(last, Brand("Acme")->treeItem);
 
     const TreeItemHandle sony = Brand("Sony")->treeItem;
     EXPECT_EQ(tree.At(sony).data, Brand("Sony"));
-    EXPECT_EQ(tree.Children(sony), (QStringList{"Television/73", "Audio/73"}));
+    EXPECT_EQ(tree.ChildTextsAndImages(sony), (QStringList{"Television/73", "Audio/73"}));
     const TreeItemHandle audio = Type("Audio")->treeItem;
     EXPECT_EQ(tree.At(audio).data, Type("Audio"));
     EXPECT_EQ(tree.At(audio).expanded, 0);
     EXPECT_EQ(Brand("Sony")->entries[1]->treeItem, audio);
-    EXPECT_EQ(tree.Children(audio), (QStringList{"AMP/74"}));
+    EXPECT_EQ(tree.ChildTextsAndImages(audio), (QStringList{"AMP/74"}));
     EXPECT_EQ(tree.At(amp->treeItem).data, amp); // library nodes only, with their library
-    EXPECT_EQ(tree.Children(Brand("Sony")->entries[0]->treeItem), (QStringList{"TV-1/74", "TV-2/74"}));
+    EXPECT_EQ(tree.ChildTextsAndImages(Brand("Sony")->entries[0]->treeItem),
+              (QStringList{"TV-1/74", "TV-2/74"}));
     // A type under several brands keeps the node under the last of them.
     EXPECT_EQ(tree.At(Type("Television")->treeItem).parent, Brand("Acme")->treeItem);
-    for (const RecordingTree::Node &node : tree.nodes)
+    for (const RecordingTreeSink::Node &node : tree.nodes)
         EXPECT_EQ(node.state, -1) << node.text.toStdString();
 }
 
 TEST_F(CatalogEdit, TreeByTypeUnderAGivenParent)
 {
-    RecordingTree tree;
+    RecordingTreeSink tree;
     const TreeItemHandle parent = tree.InsertItem(nullptr, QStringLiteral("pane root"), 71, 71);
     const TreeItemHandle last = catalog.FillTree(tree, parent, false, true);
     EXPECT_EQ(catalog.rootItem, parent);
     EXPECT_EQ(tree.At(parent).expanded, -1); // a given parent is left as it is
-    EXPECT_EQ(tree.Children(parent), (QStringList{"Television/73", "Audio/73"}));
+    EXPECT_EQ(tree.ChildTextsAndImages(parent), (QStringList{"Television/73", "Audio/73"}));
     EXPECT_EQ(last, Type("Audio")->treeItem);
     const TreeItemHandle television = Type("Television")->treeItem;
-    EXPECT_EQ(tree.Children(television), (QStringList{"Sony/72", "Acme/72"}));
+    EXPECT_EQ(tree.ChildTextsAndImages(television), (QStringList{"Sony/72", "Acme/72"}));
     EXPECT_EQ(Type("Television")->entries[1]->treeItem, Brand("Acme")->treeItem);
     // Sony sits under Television and Audio; Audio came last.
     EXPECT_EQ(tree.At(Brand("Sony")->treeItem).parent, Type("Audio")->treeItem);
-    EXPECT_EQ(tree.Children(Brand("Sony")->treeItem), (QStringList{"AMP/74"}));
+    EXPECT_EQ(tree.ChildTextsAndImages(Brand("Sony")->treeItem), (QStringList{"AMP/74"}));
 }
 
 TEST(CatalogTree, RootTextDropsTheFileExtension)
@@ -289,7 +252,7 @@ TEST(CatalogTree, RootTextDropsTheFileExtension)
     for (const auto &row : rows) {
         CSLibraryManager catalog;
         catalog.name = QString::fromLatin1(row.name);
-        RecordingTree tree;
+        RecordingTreeSink tree;
         EXPECT_EQ(catalog.FillTree(tree, nullptr, true, true), catalog.rootItem); // empty: the root
         EXPECT_EQ(tree.nodes.at(0).text, QString::fromLatin1(row.text)) << row.name;
     }
@@ -300,13 +263,13 @@ TEST_F(CatalogEdit, CheckTreeShowsTheCheckStates)
     Brand("Sony")->checkState = 1;
     Brand("Sony")->entries[1]->checkState = 1; // Audio
     amp->checkState = 1;
-    RecordingTree tree;
+    RecordingTreeSink tree;
     catalog.FillCheckTree(tree, nullptr, false, true);
 
     const TreeItemHandle root = catalog.rootItem;
     EXPECT_EQ(tree.At(root).state, 0);
     EXPECT_EQ(tree.At(root).expanded, 1);
-    EXPECT_EQ(tree.Children(root), (QStringList{"Sony/72", "Acme/72"})); // always by brand
+    EXPECT_EQ(tree.ChildTextsAndImages(root), (QStringList{"Sony/72", "Acme/72"})); // always by brand
     EXPECT_EQ(tree.At(Brand("Sony")->treeItem).state, 2);
     EXPECT_EQ(tree.At(Brand("Acme")->treeItem).state, 1);
     EXPECT_EQ(tree.At(Brand("Sony")->entries[0]->treeItem).state, 1);
@@ -315,7 +278,8 @@ TEST_F(CatalogEdit, CheckTreeShowsTheCheckStates)
     EXPECT_EQ(tree.At(amp->treeItem).state, 2);
     EXPECT_EQ(tree.At(tv1->treeItem).state, 1);
     EXPECT_EQ(tree.At(tv1->treeItem).data, tv1);
-    EXPECT_EQ(tree.Children(Brand("Sony")->entries[0]->treeItem), (QStringList{"TV-1/74", "TV-2/74"}));
+    EXPECT_EQ(tree.ChildTextsAndImages(Brand("Sony")->entries[0]->treeItem),
+              (QStringList{"TV-1/74", "TV-2/74"}));
 }
 
 // --- Combo boxes ---------------------------------------------------------------
