@@ -24,15 +24,6 @@ protected:
         ASSERT_TRUE(library->AddKey(mine.name, &mine, -1));
     }
 
-    bool PushUndo(std::unique_ptr<CUndoStep> step)
-    {
-        CUndoHistory::ClearList(history.redoList);
-        if (!step->Redo())
-            return false;
-        history.Push(std::move(step));
-        return true;
-    }
-
     CSLibraryBrand *Brand() const { return catalog->brands.at(0).get(); }
     CSLibraryType *Type() const { return catalog->types.at(0).get(); }
 
@@ -77,8 +68,8 @@ protected:
 
 TEST_F(CatalogUndo, BrandAndTypeRenamesUndoAndRedo)
 {
-    ASSERT_TRUE(PushUndo(RenameBrand(QStringLiteral("Sonny"))));
-    ASSERT_TRUE(PushUndo(RenameType(QStringLiteral("Cable Box"))));
+    ASSERT_TRUE(PushUndo(history, RenameBrand(QStringLiteral("Sonny"))));
+    ASSERT_TRUE(PushUndo(history, RenameType(QStringLiteral("Cable Box"))));
     EXPECT_EQ(Brand()->name, QStringLiteral("Sonny"));
     EXPECT_EQ(Type()->name, QStringLiteral("Cable Box"));
     EXPECT_EQ(Type()->typeIndex, 32);
@@ -98,7 +89,7 @@ TEST_F(CatalogUndo, BrandAndTypeRenamesUndoAndRedo)
 TEST_F(CatalogUndo, CatalogSnapshotUndoesAndRedoesInPlace)
 {
     CSLibraryManager *before = catalog.get();
-    ASSERT_TRUE(PushUndo(CatalogSnapshot()));
+    ASSERT_TRUE(PushUndo(history, CatalogSnapshot()));
     EXPECT_EQ(ModelNames(*catalog), (QStringList{"TV", "AMP"}));
     EXPECT_TRUE(IndexAgrees(*catalog));
     ASSERT_TRUE(history.Undo());
@@ -113,15 +104,15 @@ TEST_F(CatalogUndo, CatalogSnapshotUndoesAndRedoesInPlace)
 
 TEST_F(CatalogUndo, CatalogSnapshotThenUndoOfOlderBrandTypeLibraryAndFunctionSteps)
 {
-    ASSERT_TRUE(PushUndo(RenameBrand(QStringLiteral("Sonny"))));
-    ASSERT_TRUE(PushUndo(RenameType(QStringLiteral("Telly"))));
+    ASSERT_TRUE(PushUndo(history, RenameBrand(QStringLiteral("Sonny"))));
+    ASSERT_TRUE(PushUndo(history, RenameType(QStringLiteral("Telly"))));
 
     auto settings = std::make_unique<CUndoStep>(UndoOperation::Modified, UndoObjectKind::Library);
     auto newSettings = library->CloneSettings();
     newSettings->comment = QStringLiteral("edited");
     settings->AddObject(library);
     settings->AddAfter(std::move(newSettings));
-    ASSERT_TRUE(PushUndo(std::move(settings)));
+    ASSERT_TRUE(PushUndo(history, std::move(settings)));
 
     auto edit = std::make_unique<CUndoStep>(UndoOperation::Modified, UndoObjectKind::Function);
     auto editedFunction = library->CloneKey(QStringLiteral("Mine"));
@@ -129,10 +120,10 @@ TEST_F(CatalogUndo, CatalogSnapshotThenUndoOfOlderBrandTypeLibraryAndFunctionSte
     edit->AddObject(library->FindKeyByName(QStringLiteral("Mine")));
     edit->AddAfter(std::move(editedFunction));
     edit->SetLibrary(library);
-    ASSERT_TRUE(PushUndo(std::move(edit)));
+    ASSERT_TRUE(PushUndo(history, std::move(edit)));
 
-    ASSERT_TRUE(PushUndo(CatalogSnapshot())); // frees every brand, type and library
-    ASSERT_TRUE(history.Undo());              // and so does taking it back
+    ASSERT_TRUE(PushUndo(history, CatalogSnapshot())); // frees every brand, type and library
+    ASSERT_TRUE(history.Undo());                       // and so does taking it back
     EXPECT_EQ(ModelNames(*catalog), (QStringList{"TV"}));
 
     // The older steps refer to objects that are gone: each fails and is dropped.
@@ -152,11 +143,11 @@ TEST_F(CatalogUndo, CatalogSnapshotThenUndoOfOlderBrandTypeLibraryAndFunctionSte
 
 TEST_F(CatalogUndo, StepsOfARemovedBrandOrAFreedCatalogFail)
 {
-    ASSERT_TRUE(PushUndo(RenameBrand(QStringLiteral("Sonny"))));
+    ASSERT_TRUE(PushUndo(history, RenameBrand(QStringLiteral("Sonny"))));
     ASSERT_TRUE(catalog->RemoveBrand(Brand()));
     EXPECT_FALSE(history.Undo());
 
-    ASSERT_TRUE(PushUndo(CatalogSnapshot()));
+    ASSERT_TRUE(PushUndo(history, CatalogSnapshot()));
     catalog.reset(); // New or Open replaced the catalog
     EXPECT_FALSE(history.Undo());
     EXPECT_TRUE(history.undoList.empty() && history.redoList.empty());

@@ -47,16 +47,6 @@ protected:
         return step;
     }
 
-    // What the main frame does with a new step.
-    bool PushUndo(std::unique_ptr<CUndoStep> step)
-    {
-        CUndoHistory::ClearList(history.redoList);
-        if (!step->Redo())
-            return false;
-        history.Push(std::move(step));
-        return true;
-    }
-
     std::unique_ptr<CSLibrary> library;
     CUndoHistory history;
     RecordingFrame frame;
@@ -71,7 +61,7 @@ TEST_F(UndoSteps, DeletingTwoFunctionsAndUndoingPutsThemBackWhereTheyWere)
     auto step = FunctionStep(UndoOperation::Deleted);
     step->AddObject(Find("Mine"));
     step->AddObject(Find("POWER ON"));
-    ASSERT_TRUE(PushUndo(std::move(step)));
+    ASSERT_TRUE(PushUndo(history, std::move(step)));
     EXPECT_EQ(IndexOf("Mine"), -1);
     ASSERT_NE(Find("POWER ON"), nullptr); // the placeholder of number 1 is back
     EXPECT_TRUE(Find("POWER ON")->IsPlaceholder());
@@ -97,7 +87,7 @@ TEST_F(UndoSteps, AddingInsertsOwnCopiesAtThePositionAndTakesThemOut)
     step->AddObject(std::move(record));
     step->insertPosition = 1;
     const size_t count = library->functions.size();
-    ASSERT_TRUE(PushUndo(std::move(step)));
+    ASSERT_TRUE(PushUndo(history, std::move(step)));
     EXPECT_EQ(IndexOf("New"), 1);
     EXPECT_EQ(library->functions.size(), count + 1);
     ASSERT_TRUE(history.Undo());
@@ -110,7 +100,8 @@ TEST_F(UndoSteps, AddingInsertsOwnCopiesAtThePositionAndTakesThemOut)
 TEST_F(UndoSteps, RenameUndoesAndRedoes)
 {
     const int index = IndexOf("Vol up");
-    ASSERT_TRUE(PushUndo(EditStep(QStringLiteral("Vol up"), QStringLiteral("Louder"), QStringLiteral("x"))));
+    ASSERT_TRUE(
+        PushUndo(history, EditStep(QStringLiteral("Vol up"), QStringLiteral("Louder"), QStringLiteral("x"))));
     EXPECT_EQ(IndexOf("Vol up"), -1);
     EXPECT_EQ(IndexOf("Louder"), index);
     EXPECT_EQ(Find("Louder")->data, QStringLiteral("x"));
@@ -258,7 +249,7 @@ TEST_F(UndoSteps, CloneCopiesTheFunctionAsItIsAtPasteTime)
 
     // What the function list does with the copy before pushing it.
     copy->name = library->MakeCopyName(copy->name);
-    ASSERT_TRUE(PushUndo(std::move(paste)));
+    ASSERT_TRUE(PushUndo(history, std::move(paste)));
     EXPECT_EQ(IndexOf("Vol up_copy01"), 2);
     EXPECT_EQ(clipboard.ObjectAt<CLibraryKeyData>(0)->name, QStringLiteral("Vol up")); // pastable again
 
@@ -274,11 +265,11 @@ TEST_F(UndoSteps, CloneCopiesTheFunctionAsItIsAtPasteTime)
 
 TEST_F(UndoSteps, EditDeleteUndoUndoRestoresTheFunction)
 {
-    ASSERT_TRUE(
-        PushUndo(EditStep(QStringLiteral("Vol up"), QStringLiteral("Vol up"), QStringLiteral("edited"))));
+    ASSERT_TRUE(PushUndo(
+        history, EditStep(QStringLiteral("Vol up"), QStringLiteral("Vol up"), QStringLiteral("edited"))));
     auto remove = FunctionStep(UndoOperation::Deleted);
     remove->AddObject(Find("Vol up"));
-    ASSERT_TRUE(PushUndo(std::move(remove))); // frees the record the edit was made on
+    ASSERT_TRUE(PushUndo(history, std::move(remove))); // frees the record the edit was made on
 
     ASSERT_TRUE(history.Undo()); // a new record comes back
     EXPECT_EQ(Find("Vol up")->data, QStringLiteral("edited"));
@@ -293,13 +284,14 @@ TEST_F(UndoSteps, EditDeleteUndoUndoRestoresTheFunction)
 
 TEST_F(UndoSteps, LibrarySnapshotThenUndoOfAnOlderFunctionStep)
 {
-    ASSERT_TRUE(PushUndo(EditStep(QStringLiteral("Mine"), QStringLiteral("Ours"), QStringLiteral("edited"))));
+    ASSERT_TRUE(PushUndo(history,
+                         EditStep(QStringLiteral("Mine"), QStringLiteral("Ours"), QStringLiteral("edited"))));
     auto edited = library->CloneByJson();
     edited->comment = QStringLiteral("snapshot");
     auto snapshot = std::make_unique<CUndoStep>(UndoOperation::ModifiedSnapshot, UndoObjectKind::Library);
     snapshot->AddObject(library.get());
     snapshot->AddAfter(std::move(edited));
-    ASSERT_TRUE(PushUndo(std::move(snapshot))); // every record of the library is replaced
+    ASSERT_TRUE(PushUndo(history, std::move(snapshot))); // every record of the library is replaced
 
     ASSERT_TRUE(history.Undo());
     ASSERT_TRUE(history.Undo());
@@ -311,13 +303,14 @@ TEST_F(UndoSteps, LibrarySnapshotThenUndoOfAnOlderFunctionStep)
 
 TEST_F(UndoSteps, StepsOfAFreedLibraryFailAndAreDropped)
 {
-    ASSERT_TRUE(PushUndo(EditStep(QStringLiteral("Mine"), QStringLiteral("Mine"), QStringLiteral("x"))));
+    ASSERT_TRUE(
+        PushUndo(history, EditStep(QStringLiteral("Mine"), QStringLiteral("Mine"), QStringLiteral("x"))));
     auto settings = library->CloneSettings();
     settings->comment = QStringLiteral("c");
     auto settingsStep = std::make_unique<CUndoStep>(UndoOperation::Modified, UndoObjectKind::Library);
     settingsStep->AddObject(library.get());
     settingsStep->AddAfter(std::move(settings));
-    ASSERT_TRUE(PushUndo(std::move(settingsStep)));
+    ASSERT_TRUE(PushUndo(history, std::move(settingsStep)));
 
     library.reset();
     frame.calls.clear();
@@ -341,7 +334,7 @@ TEST_F(UndoSteps, PasteOfAClipboardWhoseSourceIsGonePastesNothing)
     ASSERT_TRUE(library->RemoveKey(QStringLiteral("Mine"), false));
     auto paste = clipboard->Clone();
     EXPECT_EQ(paste->ObjectCount(), 0u);
-    EXPECT_FALSE(PushUndo(std::move(paste)));
+    EXPECT_FALSE(PushUndo(history, std::move(paste)));
 
     // The library it was copied from was freed (a catalog snapshot, New, Open).
     SetUp();
@@ -393,14 +386,15 @@ TEST_F(UndoSteps, AFailedRedoOrUndoDropsTheStep)
 {
     auto remove = FunctionStep(UndoOperation::Deleted);
     remove->AddObject(Find("Mine"));
-    ASSERT_TRUE(PushUndo(std::move(remove)));
+    ASSERT_TRUE(PushUndo(history, std::move(remove)));
     ASSERT_TRUE(history.Undo());
     ASSERT_TRUE(library->RemoveKey(QStringLiteral("Mine"), false)); // redo has nothing left to remove
     EXPECT_FALSE(history.Redo());
     EXPECT_TRUE(history.undoList.empty());
     EXPECT_TRUE(history.redoList.empty());
 
-    ASSERT_TRUE(PushUndo(EditStep(QStringLiteral("Vol up"), QStringLiteral("Vol up"), QStringLiteral("x"))));
+    ASSERT_TRUE(
+        PushUndo(history, EditStep(QStringLiteral("Vol up"), QStringLiteral("Vol up"), QStringLiteral("x"))));
     ASSERT_TRUE(library->RemoveKey(QStringLiteral("Vol up"), false));
     EXPECT_FALSE(history.Undo());
     EXPECT_TRUE(history.undoList.empty());

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/CUndoHistory.h"
+#include "model/CUndoStep.h"
 #include "model/IUndoRefresh.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 // Records the refresh calls an undo step makes.
@@ -34,3 +37,13 @@ public:
 
     std::vector<Call> calls;
 };
+
+// What the main frame does with a new step.
+inline bool PushUndo(CUndoHistory &history, std::unique_ptr<CUndoStep> step)
+{
+    CUndoHistory::ClearList(history.redoList);
+    if (!step->Redo())
+        return false;
+    history.Push(std::move(step));
+    return true;
+}
