@@ -323,43 +323,45 @@ bool CSLibrary::RestoreFrom(const CSLibrary *source)
 std::unique_ptr<CSLibrary> CSLibrary::CloneSettings() const
 {
     auto copy = std::make_unique<CSLibrary>();
-    copy->model = model;
-    copy->baudrate = baudrate;
-    copy->nbit = nbit;
-    copy->parity = parity;
-    copy->stop = stop;
-    copy->encrypt = encrypt;
+    copy->CopySettingsFrom(*this);
     copy->swout = swout;
     copy->swin = swin;
-    copy->repeat = repeat;
-    copy->min = min;
-    copy->first = first;
-    copy->next = next;
-    copy->delay = delay;
-    copy->level = level;
-    copy->carriage = carriage;
-    copy->handshaking = handshaking;
-    copy->official = official;
-    copy->interchardelay = interchardelay;
-    copy->comment = comment;
-    copy->catalogName = catalogName;
-    copy->control = control;
-    copy->year = year;
-    copy->mon = mon;
-    copy->day = day;
     return copy;
+}
+
+// The port counts are left to the callers: changing them on a library that
+// holds functions also adds or drops placeholders.
+void CSLibrary::CopySettingsFrom(const CSLibrary &source)
+{
+    model = source.model;
+    baudrate = source.baudrate;
+    nbit = source.nbit;
+    parity = source.parity;
+    stop = source.stop;
+    encrypt = source.encrypt;
+    repeat = source.repeat;
+    min = source.min;
+    first = source.first;
+    next = source.next;
+    delay = source.delay;
+    level = source.level;
+    carriage = source.carriage;
+    handshaking = source.handshaking;
+    official = source.official;
+    interchardelay = source.interchardelay;
+    comment = source.comment;
+    catalogName = source.catalogName;
+    control = source.control;
+    year = source.year;
+    mon = source.mon;
+    day = source.day;
 }
 
 bool CSLibrary::ApplySettings(const CSLibrary *source)
 {
     if (!source)
         return false;
-    model = source->model;
-    baudrate = source->baudrate;
-    nbit = source->nbit;
-    parity = source->parity;
-    stop = source->stop;
-    encrypt = source->encrypt;
+    CopySettingsFrom(*source);
 
     IdSet held = HeldIds();
     for (int output = PlaceholderPorts(swout) + 1; output <= PlaceholderPorts(source->swout); ++output)
@@ -381,21 +383,5 @@ bool CSLibrary::ApplySettings(const CSLibrary *source)
     }
 
     swin = source->swin;
-    repeat = source->repeat;
-    min = source->min;
-    first = source->first;
-    next = source->next;
-    delay = source->delay;
-    level = source->level;
-    carriage = source->carriage;
-    handshaking = source->handshaking;
-    official = source->official;
-    interchardelay = source->interchardelay;
-    comment = source->comment;
-    catalogName = source->catalogName;
-    control = source->control;
-    year = source->year;
-    mon = source->mon;
-    day = source->day;
     return true;
 }

@@ -110,6 +110,7 @@ private:
     struct FunctionRead;
 
     void ReadSettings(const Json::Value &object);
+    void CopySettingsFrom(const CSLibrary &source);
     bool ReadFunctions(const Json::Value &object, bool merging);
     void ReadExtendedFunctions(const Json::Value &extkeys, FunctionRead &read);
     void ReadLegacyFunctions(const Json::Value &keys, FunctionRead &read);
