@@ -75,9 +75,6 @@ void CLibraryKeyData::ReadJson(const Json::Value &object)
         return;
     // One pass over the members instead of a lookup per field: this runs for
     // every function of every library a catalog holds.
-    for (auto member = object.begin(); member != object.end(); ++member) {
-        const char *end = nullptr;
-        const char *begin = member.memberName(&end);
-        ReadField(*this, std::string_view(begin, end - begin), *member);
-    }
+    for (auto member = object.begin(); member != object.end(); ++member)
+        ReadField(*this, JsonMemberKey(member), *member);
 }

@@ -23,9 +23,8 @@ int InputId(int output, int input)
 // A member name of an object as the text of its bytes.
 QString MemberName(const Json::Value::const_iterator &member)
 {
-    const char *end = nullptr;
-    const char *begin = member.memberName(&end);
-    return QString::fromLatin1(begin, end - begin);
+    const std::string_view key = JsonMemberKey(member);
+    return QString::fromLatin1(key.data(), qsizetype(key.size()));
 }
 
 } // namespace

@@ -39,6 +39,13 @@ void ReadJsonValue(const Json::Value &value, bool &field)
         field = value.asBool();
 }
 
+std::string_view JsonMemberKey(const Json::Value::const_iterator &member)
+{
+    const char *end = nullptr;
+    const char *begin = member.memberName(&end);
+    return std::string_view(begin, end - begin);
+}
+
 QString JsonStringText(const Json::Value &value)
 {
     const char *begin = nullptr;

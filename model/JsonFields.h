@@ -3,6 +3,8 @@
 #include <QString>
 #include <json/value.h>
 
+#include <string_view>
+
 // Reading fields from JSON read from a file. A value is taken only when its
 // JSON type is exactly the field's: an integer where a real is expected, a
 // real where an integer is expected, or an integer outside 32 bits leaves the
@@ -19,6 +21,9 @@ void ReadJsonValue(const Json::Value &value, QString &field);
 void ReadJsonValue(const Json::Value &value, int &field);
 void ReadJsonValue(const Json::Value &value, double &field);
 void ReadJsonValue(const Json::Value &value, bool &field);
+
+// The key of an object member as the bytes it is written with, without a copy.
+std::string_view JsonMemberKey(const Json::Value::const_iterator &member);
 
 // The text of a JSON string's bytes, taken without an intermediate copy; an
 // empty text for a value that is no string.
