@@ -8,9 +8,7 @@ CSLibraryBrand::CSLibraryBrand(const QString &name) : name(name) {}
 
 CSLibraryEntry *CSLibraryBrand::AddType(CSLibraryType *type)
 {
-    types.push_back(type);
-    entries.push_back(std::make_unique<CSLibraryEntry>());
-    return entries.back().get();
+    return AddPartner(types, entries, type);
 }
 
 CSLibraryEntry *CSLibraryBrand::GetEntry(CSLibraryType *type)
@@ -21,8 +19,7 @@ CSLibraryEntry *CSLibraryBrand::GetEntry(CSLibraryType *type)
 
 int CSLibraryBrand::IndexOfType(const CSLibraryType *type) const
 {
-    const auto found = std::find(types.begin(), types.end(), type);
-    return found == types.end() ? -1 : int(found - types.begin());
+    return IndexOfPartner(types, type);
 }
 
 std::unique_ptr<CSLibraryBrand> CSLibraryBrand::Clone() const

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 class CSLibrary;
@@ -28,4 +30,21 @@ public:
 inline int CheckStateImage(int flag)
 {
     return flag ? 2 : 1;
+}
+
+// A brand and a device type each list the other side in a vector parallel to
+// their entries; these find and add partners in such a pair of lists.
+template <typename Partner> int IndexOfPartner(const std::vector<Partner *> &partners, const Partner *partner)
+{
+    const auto found = std::find(partners.begin(), partners.end(), partner);
+    return found == partners.end() ? -1 : int(found - partners.begin());
+}
+
+template <typename Partner>
+CSLibraryEntry *AddPartner(std::vector<Partner *> &partners,
+                           std::vector<std::unique_ptr<CSLibraryEntry>> &entries, Partner *partner)
+{
+    partners.push_back(partner);
+    entries.push_back(std::make_unique<CSLibraryEntry>());
+    return entries.back().get();
 }

@@ -19,17 +19,12 @@ void CSLibraryType::SetName(const QString &newName)
 CSLibraryEntry *CSLibraryType::GetEntry(CSLibraryBrand *brand)
 {
     const int index = IndexOfBrand(brand);
-    if (index >= 0)
-        return entries[index].get();
-    brands.push_back(brand);
-    entries.push_back(std::make_unique<CSLibraryEntry>());
-    return entries.back().get();
+    return index >= 0 ? entries[index].get() : AddPartner(brands, entries, brand);
 }
 
 int CSLibraryType::IndexOfBrand(const CSLibraryBrand *brand) const
 {
-    const auto found = std::find(brands.begin(), brands.end(), brand);
-    return found == brands.end() ? -1 : int(found - brands.begin());
+    return IndexOfPartner(brands, brand);
 }
 
 std::unique_ptr<CSLibraryType> CSLibraryType::Clone() const
