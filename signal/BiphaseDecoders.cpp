@@ -25,11 +25,12 @@ struct BiphaseFrame {
 // two- and one-half durations of marks and spaces alike; firstHalfBit is
 // the value of a bit that starts with its mark. A closing mark that starts a
 // new bit adds that bit. Fails when a pair fits neither duration, the pairs
-// run out, or more than maxBits are read.
+// run out, or more than maxBits are read; after maxPairs pairs the frame ends
+// without an end pair.
 bool ReadBiphaseData(const CWaveFormData &view, int &index, BiphaseFrame &frame, int longHalf2, int shortHalf,
-                     int firstHalfBit, int maxBits)
+                     int firstHalfBit, int maxBits, int maxPairs)
 {
-    for (int pair = 0; pair < 16; ++pair) {
+    for (int pair = 0; pair < maxPairs; ++pair) {
         if (!HasPair(view, index))
             return false;
         const ClassifiedPair measured = ClassifyPulsePair(view, index, longHalf2, shortHalf, 0, 0);
@@ -98,7 +99,7 @@ bool ReadBiphaseFrame(const CWaveFormData &view, int &index, BiphaseFrame &frame
         return false;
     ++index;
     return ReadBiphaseData(view, index, frame, timing.longHalf2, timing.shortHalf, timing.firstHalfBit,
-                           timing.maxBits) &&
+                           timing.maxBits, 16) &&
            frame.bits.Count() >= timing.minBits;
 }
 
@@ -214,29 +215,7 @@ bool ReadRc6FirstDataBit(const CWaveFormData &view, int &index, Rc6Frame &frame)
 bool ReadRc6Data(const CWaveFormData &view, int &index, Rc6Frame &frame)
 {
     const int maxBits = frame.mode.MostSignificantFirst() == 0 ? 16 : 32;
-    BiphaseFrame &data = frame.data;
-    for (int pair = 0; pair < 256; ++pair) {
-        if (!HasPair(view, index))
-            return false;
-        const ClassifiedPair measured = ClassifyPulsePair(view, index, 888, 444, 0, 0);
-        if (measured.space > END_PAIR_SPACE) {
-            if (measured.mark != 888 && measured.mark != 444)
-                return false;
-            if (data.atBoundary || measured.mark == 888)
-                data.bits.Append(1);
-            data.endSpace = measured.space;
-            ++index;
-            return true;
-        }
-        const ClassifiedPair c = ClassifyPulsePair(view, index, 888, 444, 888, 444);
-        if (c.mark == 1 || c.space == 1)
-            return false;
-        ApplyBiphasePair(data.bits, data.atBoundary, c.mark == 444, c.space == 888, 1);
-        ++index;
-        if (data.bits.Count() > maxBits)
-            return false;
-    }
-    return true;
+    return ReadBiphaseData(view, index, frame.data, 888, 444, 1, maxBits, 256);
 }
 
 bool ReadRc6Frame(const CWaveFormData &view, int &index, Rc6Frame &frame)
@@ -270,22 +249,39 @@ QString Rc6FrameText(const Rc6Frame &frame, int pairCount)
            ByteToHex(data) + u'h';
 }
 
-} // namespace
+// RC-5 frames of 12 bits carry the seventh code bit of our extended form.
+void AddRc5Frame(DecodedText &out, const BitList &bits)
+{
+    const std::uint32_t number = bits.MostSignificantFirst();
+    if (bits.Count() == 12)
+        out.AddAddressAndCode(QString::number(number / 128), QString::asprintf("%dexp", int(number % 128)));
+    else
+        out.AddAddressAndCode(QString::number(number / 64), QString::number(number % 64));
+}
 
-bool DecodeRC5(QString &text, const CWaveFormData &view)
+void AddNokiaFrame(DecodedText &out, const BitList &bits)
+{
+    const int first = bits.Count() - 16;
+    const std::uint32_t code = bits.LeastSignificantFirst(first, 8);
+    const std::uint32_t address = bits.LeastSignificantFirst(first + 8, 8);
+    if (code == 0xFE && address == 0xFF)
+        out.AddFrame(QStringLiteral("S"));
+    else
+        out.AddAddressAndCode(ByteToHex(address), ByteToHex(code));
+}
+
+using AddFrame = void (*)(DecodedText &out, const BitList &bits);
+
+// Reads frames with timing up to the last one; addFrame writes each.
+bool DecodeBiphaseFrames(QString &text, const CWaveFormData &view, DecodedText out,
+                         const BiphaseTiming &timing, AddFrame addFrame)
 {
     int index = 0;
-    DecodedText out(QLatin1StringView("RC-5 [ "), view.m_nPairs < 16);
     for (int frameNumber = 0; frameNumber < MAX_FRAMES; ++frameNumber) {
         BiphaseFrame frame;
-        if (!ReadBiphaseFrame(view, index, frame, RC5_TIMING))
+        if (!ReadBiphaseFrame(view, index, frame, timing))
             return false;
-        const std::uint32_t number = frame.bits.MostSignificantFirst();
-        if (frame.bits.Count() == 12)
-            out.AddAddressAndCode(QString::number(number / 128),
-                                  QString::asprintf("%dexp", int(number % 128)));
-        else
-            out.AddAddressAndCode(QString::number(number / 64), QString::number(number % 64));
+        addFrame(out, frame.bits);
         if (IsFinalFrame(view, index, frame))
             break;
     }
@@ -293,26 +289,18 @@ bool DecodeRC5(QString &text, const CWaveFormData &view)
     return true;
 }
 
+} // namespace
+
+bool DecodeRC5(QString &text, const CWaveFormData &view)
+{
+    return DecodeBiphaseFrames(text, view, DecodedText(QLatin1StringView("RC-5 [ "), view.m_nPairs < 16),
+                               RC5_TIMING, AddRc5Frame);
+}
+
 bool DecodeNokia(QString &text, const CWaveFormData &view)
 {
-    int index = 0;
-    DecodedText out(QLatin1StringView("Nokia [ "), view.m_nPairs < 20);
-    for (int frameNumber = 0; frameNumber < MAX_FRAMES; ++frameNumber) {
-        BiphaseFrame frame;
-        if (!ReadBiphaseFrame(view, index, frame, NOKIA_TIMING))
-            return false;
-        const int first = frame.bits.Count() - 16;
-        const std::uint32_t code = frame.bits.LeastSignificantFirst(first, 8);
-        const std::uint32_t address = frame.bits.LeastSignificantFirst(first + 8, 8);
-        if (code == 0xFE && address == 0xFF)
-            out.AddFrame(QStringLiteral("S"));
-        else
-            out.AddAddressAndCode(ByteToHex(address), ByteToHex(code));
-        if (IsFinalFrame(view, index, frame))
-            break;
-    }
-    text = out.Close();
-    return true;
+    return DecodeBiphaseFrames(text, view, DecodedText(QLatin1StringView("Nokia [ "), view.m_nPairs < 20),
+                               NOKIA_TIMING, AddNokiaFrame);
 }
 
 bool DecodeRC6(QString &text, const CWaveFormData &view)
