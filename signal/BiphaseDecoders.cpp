@@ -154,13 +154,23 @@ bool ReadRc6Mode(const CWaveFormData &view, int &index, Rc6Frame &frame, bool &t
     return true;
 }
 
+// A trailer of 1 whose pair has been read: a long space also holds the first
+// half of a data bit of 0.
+void TakeTrailerOfOne(Rc6Frame &frame, const ClassifiedPair &c, Rc6Next &next)
+{
+    frame.trailer = 1;
+    if (c.space == 1333)
+        frame.data.bits.Append(0);
+    frame.data.atBoundary = c.space == 889;
+    next = Rc6Next::Data;
+}
+
 // The pair holding the trailer bit, whose halves last 889.
 bool ReadRc6Trailer(const CWaveFormData &view, int &index, Rc6Frame &frame, Rc6Next &next)
 {
     if (!HasPair(view, index))
         return false;
-    bool &atBoundary = frame.data.atBoundary;
-    if (!atBoundary) {
+    if (!frame.data.atBoundary) {
         const ClassifiedPair c = ClassifyPulsePair(view, index, 1333, 444, 1333, 889);
         if (c.mark == 1 || c.space == 1)
             return false;
@@ -168,24 +178,16 @@ bool ReadRc6Trailer(const CWaveFormData &view, int &index, Rc6Frame &frame, Rc6N
         if (c.mark == 444) {
             frame.trailer = 0;
             next = Rc6Next::FirstDataAfterZeroTrailer;
-            return true;
+        } else {
+            TakeTrailerOfOne(frame, c, next);
         }
-        frame.trailer = 1;
-        if (c.space == 1333)
-            frame.data.bits.Append(0);
-        atBoundary = c.space == 889;
-        next = Rc6Next::Data;
         return true;
     }
     const ClassifiedPair c = ClassifyPulsePair(view, index, 889, 889, 1333, 889);
     if (c.mark != 889 || c.space == 1)
         return false;
     ++index;
-    frame.trailer = 1;
-    if (c.space == 1333)
-        frame.data.bits.Append(0);
-    atBoundary = c.space == 889;
-    next = Rc6Next::Data;
+    TakeTrailerOfOne(frame, c, next);
     return true;
 }
 
