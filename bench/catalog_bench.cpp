@@ -93,22 +93,19 @@ double BestSeconds(const std::function<void()> &run, const std::function<void()>
     return best;
 }
 
-} // namespace
-
-int main()
+std::size_t DefinedFunctions(const CSLibraryManager &catalog)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Bench_IR.lib");
-
-    CSLibraryManager catalog;
-    catalog.FromJson(GeneratedCatalog(), QString(), false, false);
     std::size_t functions = 0;
     for (const auto &library : catalog.libraries)
         functions += std::count_if(library->functions.begin(), library->functions.end(),
                                    [](const auto &record) { return record->defined; });
+    return functions;
+}
 
-    std::string text;
-    const double save = BestSeconds([&] {
+// Best save of catalog to path; text receives the JSON text written.
+double SaveSeconds(CSLibraryManager &catalog, const QString &path, std::string &text)
+{
+    return BestSeconds([&] {
         Json::Value document;
         catalog.ToJson(document, QString(), -1, false, false);
         text = WriteJsonDocument(document);
@@ -116,14 +113,19 @@ int main()
             std::fprintf(stderr, "write failed\n");
         ReleaseJsonDocument(document);
     });
+}
 
-    // The parts of the fastest open; freeing the text and the document counts too.
-    struct OpenParts {
-        double total = 1e9, readAndDecipher = 0, parse = 0, fromJson = 0, freeDocument = 0;
-    } best;
-    std::size_t opened = 0;
+// The parts of the fastest open; freeing the text and the document counts too.
+struct OpenParts {
+    double total = 1e9, readAndDecipher = 0, parse = 0, fromJson = 0, freeDocument = 0;
+};
+
+// Best open of path into a fresh catalog each run; opened receives the
+// number of libraries read.
+double OpenSeconds(const QString &path, OpenParts &best, std::size_t &opened)
+{
     auto target = std::make_unique<CSLibraryManager>();
-    const double open = BestSeconds(
+    return BestSeconds(
         [&] {
             using Clock = std::chrono::steady_clock;
             const auto seconds = [](Clock::time_point from, Clock::time_point to) {
@@ -149,25 +151,54 @@ int main()
                 best = {seconds(t0, t4), seconds(t0, t1), seconds(t1, t2), seconds(t2, t3), seconds(t3, t4)};
         },
         [&] { target = std::make_unique<CSLibraryManager>(); });
+}
 
-    const double parseAlone = BestSeconds([&] {
+double ParseAloneSeconds(const std::string &text)
+{
+    return BestSeconds([&] {
         Json::Value document;
         ParseJsonDocument(text.data(), text.data() + text.size(), document);
     });
+}
 
+// Deciphering the body of the file at path alone; fileSize receives its size.
+double DecipherAloneSeconds(const QString &path, qint64 &fileSize)
+{
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray raw = file.readAll();
+    fileSize = raw.size();
     CFileCrypt crypt;
     std::vector<char> keyed;
     std::uint64_t keyedLength = 0;
     crypt.ReadFile(path, keyed, keyedLength); // sets the file's key
     std::vector<char> body;
-    const double decipherAlone = BestSeconds([&] { crypt.DecryptInPlace(body.data(), body.size()); },
-                                             [&] { body.assign(raw.begin() + 8, raw.end()); });
+    return BestSeconds([&] { crypt.DecryptInPlace(body.data(), body.size()); },
+                       [&] { body.assign(raw.begin() + 8, raw.end()); });
+}
+
+} // namespace
+
+int main()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Bench_IR.lib");
+
+    CSLibraryManager catalog;
+    catalog.FromJson(GeneratedCatalog(), QString(), false, false);
+    const std::size_t functions = DefinedFunctions(catalog);
+
+    std::string text;
+    const double save = SaveSeconds(catalog, path, text);
+    OpenParts best;
+    std::size_t opened = 0;
+    const double open = OpenSeconds(path, best, opened);
+    const double parseAlone = ParseAloneSeconds(text);
+    qint64 fileSize = 0;
+    const double decipherAlone = DecipherAloneSeconds(path, fileSize);
 
     std::printf("catalog: %zu libraries, %zu IR functions, JSON text %.1f MB, file %.1f MB\n",
-                catalog.libraries.size(), functions, text.size() / 1e6, raw.size() / 1e6);
+                catalog.libraries.size(), functions, text.size() / 1e6, fileSize / 1e6);
     std::printf("best of %d runs, one thread:\n", kRuns);
     std::printf("  save (ToJson, text, encipher, write)   %8.1f ms\n", save * 1e3);
     std::printf("  open (read, decipher, parse, FromJson) %8.1f ms  [%zu libraries]\n", open * 1e3, opened);
