@@ -1,5 +1,6 @@
 #include "app/CAboutDlg.h"
 
+#include "app/DialogControls.h"
 #include "platform/DialogUnits.h"
 #include "platform/ResourceImages.h"
 
@@ -21,9 +22,7 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
     first->setGeometry(DialogUnits::ToPixels(QRect(40, 30, 194, 18), this));
     first->setWordWrap(true);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("IDOK"));
-    ok->setGeometry(DialogUnits::ToPixels(QRect(213, 7, 50, 16), this));
+    auto *ok = AddPushButton(this, QStringLiteral("OK"), QStringLiteral("IDOK"), QRect(213, 7, 50, 16));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -1,8 +1,8 @@
 #include "app/CDialogIsSave.h"
 
+#include "app/DialogControls.h"
 #include "platform/DialogUnits.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 CDialogIsSave::CDialogIsSave(QWidget *parent) : QDialog(parent)
@@ -10,24 +10,17 @@ CDialogIsSave::CDialogIsSave(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Library was not Saved!"));
     setFixedSize(DialogUnits::ToPixels(QSize(174, 51), this));
 
-    auto *question = new QLabel(QStringLiteral("Do you want to Save Library?"), this);
-    question->setGeometry(DialogUnits::ToPixels(QRect(42, 11, 88, 8), this));
-    question->adjustSize();
+    AddLabel(this, QStringLiteral("Do you want to Save Library?"), QRect(42, 11, 88, 8));
 
-    auto *save = new QPushButton(QStringLiteral("Save"), this);
-    save->setObjectName(QStringLiteral("IDOK"));
-    save->setGeometry(DialogUnits::ToPixels(QRect(6, 31, 50, 14), this));
+    auto *save = AddPushButton(this, QStringLiteral("Save"), QStringLiteral("IDOK"), QRect(6, 31, 50, 14));
     save->setDefault(true);
     connect(save, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto *none = new QPushButton(QStringLiteral("None"), this);
-    none->setObjectName(QString::number(NoneId));
-    none->setGeometry(DialogUnits::ToPixels(QRect(62, 31, 50, 14), this));
+    auto *none = AddPushButton(this, QStringLiteral("None"), QString::number(NoneId), QRect(62, 31, 50, 14));
     connect(none, &QPushButton::clicked, this, &CDialogIsSave::OnNone);
 
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("IDCANCEL"));
-    cancel->setGeometry(DialogUnits::ToPixels(QRect(118, 31, 50, 14), this));
+    auto *cancel =
+        AddPushButton(this, QStringLiteral("Cancel"), QStringLiteral("IDCANCEL"), QRect(118, 31, 50, 14));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -1,5 +1,6 @@
 #include "app/CDialogNewModel.h"
 
+#include "app/DialogControls.h"
 #include "model/BuiltinTables.h"
 #include "model/CSLibraryManager.h"
 #include "platform/CComboBoxSink.h"
@@ -7,7 +8,6 @@
 #include "platform/ModalUi.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,13 +25,6 @@ QComboBox *CreateCombo(QWidget *dialog, int id, const QRect &rect)
     return combo;
 }
 
-void AddLabel(QWidget *dialog, const QString &text, const QRect &rect)
-{
-    auto *label = new QLabel(text, dialog);
-    label->setGeometry(DialogUnits::ToPixels(rect, dialog));
-    label->adjustSize();
-}
-
 } // namespace
 
 CDialogNewModel::CDialogNewModel(CSLibraryManager *catalog, const QString &brand, const QString &type,
@@ -41,15 +34,12 @@ CDialogNewModel::CDialogNewModel(CSLibraryManager *catalog, const QString &brand
     setWindowTitle(QStringLiteral("Create New Model"));
     setFixedSize(DialogUnits::ToPixels(QSize(183, 84), this));
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("IDOK"));
-    ok->setGeometry(DialogUnits::ToPixels(QRect(71, 65, 50, 14), this));
+    auto *ok = AddPushButton(this, QStringLiteral("OK"), QStringLiteral("IDOK"), QRect(71, 65, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CDialogNewModel::accept);
 
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("IDCANCEL"));
-    cancel->setGeometry(DialogUnits::ToPixels(QRect(125, 65, 50, 14), this));
+    auto *cancel =
+        AddPushButton(this, QStringLiteral("Cancel"), QStringLiteral("IDCANCEL"), QRect(125, 65, 50, 14));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     AddLabel(this, QStringLiteral("Brand Name:"), QRect(10, 12, 41, 8));
