@@ -7,14 +7,6 @@
 namespace
 {
 
-QString Repeat(const char *text, int times)
-{
-    QString result;
-    for (int i = 0; i < times; ++i)
-        result += QLatin1StringView(text);
-    return result;
-}
-
 class BiphaseGenerators : public ::testing::Test
 {
 protected:
@@ -24,8 +16,8 @@ protected:
 
 TEST_F(BiphaseGenerators, NokiaSendsTheStartMessageOnceThenTheDataMessages)
 {
-    const QString start =
-        QStringLiteral("500-2500 500-1000 1000-500 ") + Repeat("500-500 ", 13) + "500-20000 ";
+    const QString start = QStringLiteral("500-2500 500-1000 1000-500 ") +
+                          QStringLiteral("500-500 ").repeated(13) + "500-20000 ";
     const QString data = QStringLiteral("500-2500 500-1000 1000-1000 500-500 500-500 500-500 500-500 500-500 "
                                         "1000-1000 500-500 500-500 500-500 500-500 500-500 500-500 500-");
     bool ok = false;
@@ -55,7 +47,8 @@ TEST_F(BiphaseGenerators, Rc5SendsStartToggleAddressAndSixOrSevenCodeBits)
         {"5", "76", 0, 7,
          QStringLiteral("889-889 1778-889 889-889 889-1778 1778-1778 889-889 1778-889 889-1778 889-889 "
                         "1778-889 889-65535 ")},
-        {"0", "0", 0, 6, QStringLiteral("889-889 1778-889 ") + Repeat("889-889 ", 10) + "889-65535 "},
+        {"0", "0", 0, 6,
+         QStringLiteral("889-889 1778-889 ") + QStringLiteral("889-889 ").repeated(10) + "889-65535 "},
         // Only the low bits are sent: 37 and 76 have the same low 5 and 6 bits as 5 and 12.
         {" 37", "76xyz", 0, 6, sixBit + "65535 "},
         {"+5", "-52", 0, 6, sixBit + "65535 "},

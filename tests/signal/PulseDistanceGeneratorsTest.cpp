@@ -12,14 +12,6 @@ namespace
 
 using Generator = std::function<QString(const QString &, const QString &, int, bool &)>;
 
-QString Repeat(const QString &text, int times)
-{
-    QString result;
-    for (int i = 0; i < times; ++i)
-        result += text;
-    return result;
-}
-
 TEST(HexDigits, OnlyUpperCaseDigitsCount)
 {
     EXPECT_TRUE(IsHexDigit(QStringLiteral("0")));
@@ -90,11 +82,12 @@ TEST(PulseDistanceGenerators, RepeatFramesFollowTheProtocolsSeparators)
 
     const QString xsatFrame = BuildXSatBurst(QStringLiteral("12"), QStringLiteral("34"), 0, ok).chopped(10);
     EXPECT_EQ(BuildXSatBurst(QStringLiteral("12"), QStringLiteral("34"), 8, ok),
-              xsatFrame + Repeat(QStringLiteral("526-50000 ") + xsatFrame, 8) + QStringLiteral("526-65535 "));
+              xsatFrame + (QStringLiteral("526-50000 ") + xsatFrame).repeated(8) +
+                  QStringLiteral("526-65535 "));
 
     const QString sharpFrame = BuildSharpBurst(QStringLiteral("01"), QStringLiteral("02"), 0, ok).chopped(10);
     EXPECT_EQ(BuildSharpBurst(QStringLiteral("01"), QStringLiteral("02"), 2, ok),
-              sharpFrame + Repeat(QStringLiteral("320-50000 ") + sharpFrame, 2) +
+              sharpFrame + (QStringLiteral("320-50000 ") + sharpFrame).repeated(2) +
                   QStringLiteral("320-65535 "));
     EXPECT_TRUE(ok);
 }
