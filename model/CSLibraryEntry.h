@@ -33,7 +33,7 @@ inline int CheckStateImage(int flag)
 }
 
 // A brand and a device type each list the other side in a vector parallel to
-// their entries; these find and add partners in such a pair of lists.
+// their entries; these find, add and remove partners in such a pair of lists.
 template <typename Partner> int IndexOfPartner(const std::vector<Partner *> &partners, const Partner *partner)
 {
     const auto found = std::find(partners.begin(), partners.end(), partner);
@@ -47,4 +47,12 @@ CSLibraryEntry *AddPartner(std::vector<Partner *> &partners,
     partners.push_back(partner);
     entries.push_back(std::make_unique<CSLibraryEntry>());
     return entries.back().get();
+}
+
+template <typename Partner>
+void RemovePartnerAt(std::vector<Partner *> &partners, std::vector<std::unique_ptr<CSLibraryEntry>> &entries,
+                     int index)
+{
+    entries.erase(entries.begin() + index);
+    partners.erase(partners.begin() + index);
 }

@@ -60,8 +60,7 @@ void UnlinkBrandFromType(CSLibraryType *type, const CSLibraryBrand *brand)
     const int index = type->IndexOfBrand(brand);
     if (index < 0)
         return;
-    EraseAt(type->entries, index);
-    EraseAt(type->brands, index);
+    RemovePartnerAt(type->brands, type->entries, index);
 }
 
 } // namespace
@@ -181,8 +180,7 @@ bool CSLibraryManager::RemoveBrandType(CSLibraryBrand *brand, CSLibraryType *typ
     for (CSLibrary *library : brand->entries[position]->libraries)
         DeleteLibrary(library);
     UnlinkBrandFromType(type, brand);
-    EraseAt(brand->entries, position);
-    EraseAt(brand->types, position);
+    RemovePartnerAt(brand->types, brand->entries, position);
     if (type->brands.empty())
         DeleteType(type);
     return true;
@@ -207,8 +205,7 @@ bool CSLibraryManager::RemoveLibrary(CSLibrary *library)
         EraseValue(type->entries[typeSide]->libraries, library);
     } else {
         UnlinkBrandFromType(type, brand);
-        EraseAt(brand->entries, position);
-        EraseAt(brand->types, position);
+        RemovePartnerAt(brand->types, brand->entries, position);
         // The device type stays, also without brands.
     }
     if (brand->entries.empty())
