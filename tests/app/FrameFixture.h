@@ -5,7 +5,9 @@
 #include "platform/CProfileFile.h"
 #include "platform/CScriptedModalUi.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -38,6 +40,17 @@ protected:
         EXPECT_TRUE(frame->Create());
         frame->show();
         return frame;
+    }
+
+    // The next dialog is answered by a click on its button of that text.
+    void ClickOnNextDialog(const char *buttonText)
+    {
+        m_ui.HandleNextDialog([buttonText](QDialog &dialog) {
+            for (QPushButton *button : dialog.findChildren<QPushButton *>())
+                if (button->text() == buttonText)
+                    button->click();
+            return dialog.result();
+        });
     }
 
     void WriteSettings(const QByteArray &text)

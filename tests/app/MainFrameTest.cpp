@@ -16,7 +16,6 @@
 #include "platform/CRibbonTab.h"
 
 #include <QDockWidget>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -217,12 +216,7 @@ TEST_F(FrameFixture, SaveQuestionGoesOnOrStops)
     };
     for (const Case &c : std::vector<Case>{{"Save", true}, {"None", true}, {"Cancel", false}}) {
         SCOPED_TRACE(c.button);
-        m_ui.HandleNextDialog([&](QDialog &dialog) {
-            for (QPushButton *button : dialog.findChildren<QPushButton *>())
-                if (button->text() == c.button)
-                    button->click();
-            return dialog.result();
-        });
+        ClickOnNextDialog(c.button);
         EXPECT_EQ(frame->QuerySave(), c.goesOn);
     }
     EXPECT_EQ(m_ui.DialogTitles(), QStringList(3, "Library was not Saved!"));
@@ -265,12 +259,7 @@ TEST_F(FrameFixture, CloseOfAModifiedLibraryAsksFirst)
         auto frame = Start();
         frame->m_undoHistory.Push(
             std::make_unique<CUndoStep>(UndoOperation::Modified, UndoObjectKind::Library));
-        m_ui.HandleNextDialog([&](QDialog &dialog) {
-            for (QPushButton *button : dialog.findChildren<QPushButton *>())
-                if (button->text() == c.button)
-                    button->click();
-            return dialog.result();
-        });
+        ClickOnNextDialog(c.button);
         EXPECT_EQ(frame->close(), c.closes);
         EXPECT_EQ(frame->isVisible(), !c.closes);
         // Nothing is saved when the window stays.
