@@ -37,61 +37,41 @@ bool CUndoStep::RefersToFreedObject() const
 
 bool CUndoStep::Redo()
 {
-    if (RefersToFreedObject())
-        return false;
-    bool done = false;
-    switch (operation) {
-    case UndoOperation::Deleted:
-        done = RemoveFunctions();
-        break;
-    case UndoOperation::Added:
-        done = InsertFunctions();
-        break;
-    case UndoOperation::Replaced:
-        done = RemoveFunctions() && InsertFunctions();
-        break;
-    case UndoOperation::Modified:
-    case UndoOperation::ModifiedRebuild:
-        done = Modify(true, false);
-        break;
-    case UndoOperation::ModifiedSnapshot:
-        done = Modify(true, true);
-        break;
-    case UndoOperation::None:
-        break;
-    }
-    if (done)
-        Refresh(true);
-    return done;
+    return Run(true);
 }
 
 bool CUndoStep::Undo()
+{
+    return Run(false);
+}
+
+bool CUndoStep::Run(bool forward)
 {
     if (RefersToFreedObject())
         return false;
     bool done = false;
     switch (operation) {
     case UndoOperation::Deleted:
-        done = PutBackFunctions();
+        done = forward ? RemoveFunctions() : PutBackFunctions();
         break;
     case UndoOperation::Added:
-        done = TakeOutFunctions();
+        done = forward ? InsertFunctions() : TakeOutFunctions();
         break;
     case UndoOperation::Replaced:
-        done = TakeOutFunctions() && PutBackFunctions();
+        done = forward ? RemoveFunctions() && InsertFunctions() : TakeOutFunctions() && PutBackFunctions();
         break;
     case UndoOperation::Modified:
     case UndoOperation::ModifiedRebuild:
-        done = Modify(false, false);
+        done = Modify(forward, false);
         break;
     case UndoOperation::ModifiedSnapshot:
-        done = Modify(false, true);
+        done = Modify(forward, true);
         break;
     case UndoOperation::None:
         break;
     }
     if (done)
-        Refresh(false);
+        Refresh(forward);
     return done;
 }
 

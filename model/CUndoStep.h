@@ -80,6 +80,7 @@ public:
 
 private:
     bool RefersToFreedObject() const;
+    bool Run(bool forward);
 
     // IR function actions (kind 24 only).
     bool RemoveFunctions();
