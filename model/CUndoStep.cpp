@@ -77,10 +77,15 @@ bool CUndoStep::Run(bool forward)
 
 // --- IR functions ------------------------------------------------------------
 
+CSLibrary *CUndoStep::FunctionLibrary() const
+{
+    return kind == UndoObjectKind::Function && !objects.empty() ? Library() : nullptr;
+}
+
 bool CUndoStep::RemoveFunctions()
 {
-    CSLibrary *library = Library();
-    if (kind != UndoObjectKind::Function || objects.empty() || !library)
+    CSLibrary *library = FunctionLibrary();
+    if (!library)
         return false;
     before.clear();
     for (std::size_t i = 0; i < objects.size(); ++i)
@@ -97,8 +102,8 @@ bool CUndoStep::RemoveFunctions()
 
 bool CUndoStep::PutBackFunctions()
 {
-    CSLibrary *library = Library();
-    if (kind != UndoObjectKind::Function || objects.empty() || !library)
+    CSLibrary *library = FunctionLibrary();
+    if (!library)
         return false;
     bool insertedAll = true;
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -113,8 +118,8 @@ bool CUndoStep::PutBackFunctions()
 
 bool CUndoStep::InsertFunctions()
 {
-    CSLibrary *library = Library();
-    if (kind != UndoObjectKind::Function || objects.empty() || !library)
+    CSLibrary *library = FunctionLibrary();
+    if (!library)
         return false;
     after.clear();
     const int position = insertPosition < 0 ? -1 : insertPosition;
@@ -135,8 +140,8 @@ bool CUndoStep::InsertFunctions()
 
 bool CUndoStep::TakeOutFunctions()
 {
-    CSLibrary *library = Library();
-    if (kind != UndoObjectKind::Function || objects.empty() || !library)
+    CSLibrary *library = FunctionLibrary();
+    if (!library)
         return false;
     bool removedAll = true;
     for (std::size_t i = 0; i < objects.size(); ++i) {

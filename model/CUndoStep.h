@@ -82,7 +82,9 @@ private:
     bool RefersToFreedObject() const;
     bool Run(bool forward);
 
-    // IR function actions (kind 24 only).
+    // IR function actions. They act in FunctionLibrary(), which is null for a
+    // step of another kind or without objects; they fail then.
+    CSLibrary *FunctionLibrary() const;
     bool RemoveFunctions();
     bool PutBackFunctions();
     bool InsertFunctions();
