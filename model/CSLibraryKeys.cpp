@@ -22,6 +22,13 @@ constexpr int kFunctionImage = 76;
 constexpr int kStateClear = 1;
 constexpr int kStateTicked = 2;
 
+// Whether id lies in the id range of switch output `output`.
+bool IsOnOutput(int id, int output)
+{
+    const qint64 first = qint64(output) * kIdsPerOutput;
+    return id >= first && id < first + kIdsPerOutput;
+}
+
 bool IsVisible(const CLibraryKeyData &record)
 {
     return !record.IsPlaceholder() && record.show != 0 && !record.data.isEmpty();
@@ -100,10 +107,8 @@ int CSLibrary::FindStandardFunction(const QString &name)
 void CSLibrary::GetFreeFunctionNames(QStringList &names, int output) const
 {
     names.append(kCustomName);
-    const qint64 first = qint64(output) * kIdsPerOutput;
-    const qint64 last = first + kIdsPerOutput - 1;
     for (const auto &record : functions) {
-        if (record->IsPlaceholder() && record->id >= first && record->id <= last)
+        if (record->IsPlaceholder() && IsOnOutput(record->id, output))
             names.append(record->name);
     }
 }
@@ -133,10 +138,8 @@ CLibraryKeyData *CSLibrary::FindKeyById(int id) const
 
 CLibraryKeyData *CSLibrary::FindKey(int listRow, int output) const
 {
-    const qint64 first = qint64(output) * kIdsPerOutput;
-    const qint64 last = first + kIdsPerOutput - 1;
     for (const auto &record : functions) {
-        if (record->id >= first && record->id <= last && record->listRow == listRow)
+        if (IsOnOutput(record->id, output) && record->listRow == listRow)
             return record.get();
     }
     return nullptr;
