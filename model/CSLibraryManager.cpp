@@ -266,18 +266,26 @@ void CSLibraryManager::ReadModel(const Json::Value &modelObject, CSLibraryBrand 
     if (found)
         model = MakeModelCopyName(model);
 
-    auto created = std::make_unique<CSLibrary>();
-    CSLibrary *library = created.get();
+    auto library = std::make_unique<CSLibrary>();
     library->FromJson(modelObject, false, false);
     if (makeUnique)
         library->model = model;
-    libraries.push_back(std::move(created));
-    typeEntry.AddLibrary(library);
-    brandEntry.AddLibrary(library);
-    library->type = &type;
-    library->brand = &brand;
-    library->catalogName = catalogName;
-    library->control = linkType;
+    AdoptLibrary(std::move(library), brand, type, brandEntry, typeEntry, catalogName);
+}
+
+CSLibrary *CSLibraryManager::AdoptLibrary(std::unique_ptr<CSLibrary> library, CSLibraryBrand &brand,
+                                          CSLibraryType &type, CSLibraryEntry &brandEntry,
+                                          CSLibraryEntry &typeEntry, const QString &catalogName)
+{
+    CSLibrary *adopted = library.get();
+    libraries.push_back(std::move(library));
+    typeEntry.AddLibrary(adopted);
+    brandEntry.AddLibrary(adopted);
+    adopted->type = &type;
+    adopted->brand = &brand;
+    adopted->catalogName = catalogName;
+    adopted->control = linkType;
+    return adopted;
 }
 
 CSLibraryBrand &CSLibraryManager::FindOrAddBrand(const QString &brandName, const Json::Value &brandObject)

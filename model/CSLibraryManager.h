@@ -97,6 +97,10 @@ private:
     void ReadModel(const Json::Value &modelObject, CSLibraryBrand &brand, CSLibraryType &type,
                    CSLibraryEntry &brandEntry, CSLibraryEntry &typeEntry, const QString &catalogName,
                    bool makeUnique);
+    // Takes a new library into the catalog, listed under brand and type.
+    CSLibrary *AdoptLibrary(std::unique_ptr<CSLibrary> library, CSLibraryBrand &brand, CSLibraryType &type,
+                            CSLibraryEntry &brandEntry, CSLibraryEntry &typeEntry,
+                            const QString &catalogName);
     CSLibraryBrand &FindOrAddBrand(const QString &brandName, const Json::Value &brandObject);
     CSLibraryType &FindOrAddType(const QString &typeName, int typeId, const Json::Value &typeObject);
 };

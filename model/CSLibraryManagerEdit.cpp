@@ -99,15 +99,7 @@ CSLibrary *CSLibraryManager::AddLibrary(const QString &brandName, const QString 
 
     auto library = std::make_unique<CSLibrary>();
     library->model = MakeModelCopyName(modelName);
-    CSLibrary *added = library.get();
-    libraries.push_back(std::move(library));
-    typeEntry->AddLibrary(added);
-    brandEntry->AddLibrary(added);
-    added->type = type;
-    added->brand = brand;
-    added->catalogName.clear();
-    added->control = linkType;
-    return added;
+    return AdoptLibrary(std::move(library), *brand, *type, *brandEntry, *typeEntry, QString());
 }
 
 // --- Removing ----------------------------------------------------------------
