@@ -1,5 +1,7 @@
 #include "model/BuiltinTables.h"
 
+#include "model/IndexWhere.h"
+
 #include <algorithm>
 #include <span>
 
@@ -772,8 +774,7 @@ QString ApplyAlias(std::span<const BRANDALIAS> table, const QString &text)
 
 template <typename Table> int FindRow(const Table &table, const QString &text)
 {
-    const auto found = std::find(table.begin(), table.end(), text);
-    return found == table.end() ? -1 : int(found - table.begin());
+    return IndexWhere(table, [&text](const auto &row) { return row == text; });
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/ITreeSink.h"
+#include "model/IndexWhere.h"
 
 #include <QString>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -36,8 +36,7 @@ inline int CheckStateImage(int flag)
 // their entries; these find, add and remove partners in such a pair of lists.
 template <typename Partner> int IndexOfPartner(const std::vector<Partner *> &partners, const Partner *partner)
 {
-    const auto found = std::find(partners.begin(), partners.end(), partner);
-    return found == partners.end() ? -1 : int(found - partners.begin());
+    return IndexWhere(partners, [partner](const Partner *held) { return held == partner; });
 }
 
 template <typename Partner>

@@ -1,6 +1,7 @@
 #include "model/CSLibraryManager.h"
 
 #include "model/BuiltinTables.h"
+#include "model/IndexWhere.h"
 #include "model/JsonFields.h"
 #include "model/UniqueNames.h"
 
@@ -139,23 +140,17 @@ void CSLibraryManager::Clear()
 
 int CSLibraryManager::FindBrandIndex(const QString &brandName) const
 {
-    const auto found = std::find_if(brands.begin(), brands.end(),
-                                    [&](const auto &brand) { return brand->name == brandName; });
-    return found == brands.end() ? -1 : int(found - brands.begin());
+    return IndexWhere(brands, [&](const auto &brand) { return brand->name == brandName; });
 }
 
 int CSLibraryManager::FindTypeIndex(const QString &typeName) const
 {
-    const auto found =
-        std::find_if(types.begin(), types.end(), [&](const auto &type) { return type->name == typeName; });
-    return found == types.end() ? -1 : int(found - types.begin());
+    return IndexWhere(types, [&](const auto &type) { return type->name == typeName; });
 }
 
 int CSLibraryManager::FindLibraryIndex(const QString &modelName) const
 {
-    const auto found = std::find_if(libraries.begin(), libraries.end(),
-                                    [&](const auto &library) { return library->model == modelName; });
-    return found == libraries.end() ? -1 : int(found - libraries.begin());
+    return IndexWhere(libraries, [&](const auto &library) { return library->model == modelName; });
 }
 
 QString CSLibraryManager::MakeBrandCopyName(const QString &brandName) const

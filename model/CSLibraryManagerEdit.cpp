@@ -3,6 +3,7 @@
 
 #include "model/BuiltinTables.h"
 #include "model/IComboSink.h"
+#include "model/IndexWhere.h"
 
 #include <algorithm>
 
@@ -49,9 +50,7 @@ template <class T> void EraseValue(std::vector<T *> &list, const T *value)
 
 template <class T> int IndexOfOwned(const std::vector<std::unique_ptr<T>> &list, const T *object)
 {
-    const auto found =
-        std::find_if(list.begin(), list.end(), [object](const auto &held) { return held.get() == object; });
-    return found == list.end() ? -1 : int(found - list.begin());
+    return IndexWhere(list, [object](const auto &held) { return held.get() == object; });
 }
 
 // Unlinks the brand from the device type's side of the index.
