@@ -29,6 +29,19 @@ QString Fail(bool &ok)
     return {};
 }
 
+// The frame and `repeats` copies of it, each after the frame's closing mark
+// with the frame gap; the last closing mark ends the burst.
+QString FramesWithRepeats(const QString &frame, int repeats, int closingMark, int frameGap, bool &ok)
+{
+    const QString separator = QString::asprintf("%d-%d ", closingMark, frameGap);
+    QString burst = frame;
+    for (int repeat = 0; repeat < repeats; ++repeat)
+        burst += separator + frame;
+    burst += QString::asprintf("%d-65535 ", closingMark);
+    ok = true;
+    return burst;
+}
+
 // The high byte of a 4-character text first: "FB04" is 0xFB04.
 unsigned HexWord(const QString &text)
 {
@@ -103,12 +116,7 @@ QString BuildXSatBurst(const QString &address, const QString &code, int repeats,
     frame += QLatin1StringView("526-4000 ");
     AppendLsbFirst(frame, HexToByte(code), 8, kXSatBits);
 
-    QString burst = frame;
-    for (int repeat = 0; repeat < repeats; ++repeat)
-        burst += QLatin1StringView("526-50000 ") + frame;
-    burst += QLatin1StringView("526-65535 ");
-    ok = true;
-    return burst;
+    return FramesWithRepeats(frame, repeats, 526, 50000, ok);
 }
 
 QString BuildSharpBurst(const QString &address, const QString &code, int repeats, bool &ok)
@@ -133,12 +141,7 @@ QString BuildSharpBurst(const QString &address, const QString &code, int repeats
     frame += kSharpBits.zero;
     frame += kSharpBits.one;
 
-    QString burst = frame;
-    for (int repeat = 0; repeat < repeats; ++repeat)
-        burst += QLatin1StringView("320-50000 ") + frame;
-    burst += QLatin1StringView("320-65535 ");
-    ok = true;
-    return burst;
+    return FramesWithRepeats(frame, repeats, 320, 50000, ok);
 }
 
 QString BuildRcaBurst(const QString &address, const QString &code, int repeats, bool &ok)
@@ -154,10 +157,5 @@ QString BuildRcaBurst(const QString &address, const QString &code, int repeats, 
     AppendMsbFirst(frame, ~addressNibble, 4, kRcaBits);
     AppendMsbFirst(frame, ~codeByte, 8, kRcaBits);
 
-    QString burst = frame;
-    for (int repeat = 0; repeat < repeats; ++repeat)
-        burst += QLatin1StringView("500-10000 ") + frame;
-    burst += QLatin1StringView("500-65535 ");
-    ok = true;
-    return burst;
+    return FramesWithRepeats(frame, repeats, 500, 10000, ok);
 }
