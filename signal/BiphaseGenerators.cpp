@@ -130,6 +130,21 @@ void BeginNokiaMessage(QString &burst, BiphaseEmitter &emitter)
     emitter.pendingSpace = kNokiaHalf;
 }
 
+// Appends the frame emitFrame writes and `repeats` copies of it, each after
+// the frame gap; the end gap closes the last one.
+template <typename EmitFrame>
+QString AppendFrames(QString burst, BiphaseEmitter &emitter, int repeats, bool &ok, EmitFrame emitFrame)
+{
+    for (int frame = 0; frame <= repeats; ++frame) {
+        if (frame > 0)
+            burst += CloseBiphaseFrame(emitter, kFrameGap);
+        emitFrame(burst);
+    }
+    burst += CloseBiphaseFrame(emitter, BURST_END_GAP);
+    ok = true;
+    return burst;
+}
+
 } // namespace
 
 QString EmitBiphaseBit(BiphaseEmitter &emitter, int halfLength, bool markFirst)
@@ -174,17 +189,11 @@ QString BuildNokiaBurst(const QString &address, const QString &code, int repeats
     EmitNokiaByte(burst, emitter, 0xFE);
     EmitNokiaByte(burst, emitter, 0xFF);
     burst += CloseBiphaseFrame(emitter, kNokiaStartGap);
-
-    for (int frame = 0; frame <= repeats; ++frame) {
-        if (frame > 0)
-            burst += CloseBiphaseFrame(emitter, kFrameGap);
-        BeginNokiaMessage(burst, emitter);
-        EmitNokiaByte(burst, emitter, codeByte);
-        EmitNokiaByte(burst, emitter, addressByte);
-    }
-    burst += CloseBiphaseFrame(emitter, BURST_END_GAP);
-    ok = true;
-    return burst;
+    return AppendFrames(burst, emitter, repeats, ok, [&](QString &frames) {
+        BeginNokiaMessage(frames, emitter);
+        EmitNokiaByte(frames, emitter, codeByte);
+        EmitNokiaByte(frames, emitter, addressByte);
+    });
 }
 
 QString BuildRc5Burst(const QString &address, const QString &code, int repeats, int codeBits, bool &ok)
@@ -194,11 +203,8 @@ QString BuildRc5Burst(const QString &address, const QString &code, int repeats, 
     const int addressValue = ReadSignedDecimal(address);
     const int codeValue = ReadSignedDecimal(code);
 
-    QString burst;
     BiphaseEmitter emitter;
-    for (int frame = 0; frame <= repeats; ++frame) {
-        if (frame > 0)
-            burst += CloseBiphaseFrame(emitter, kFrameGap);
+    return AppendFrames(QString(), emitter, repeats, ok, [&](QString &burst) {
         // The first start bit's dark half is the silence before the frame,
         // so only its lit half is pending.
         emitter.pendingMark = kRc5Half;
@@ -207,10 +213,7 @@ QString BuildRc5Burst(const QString &address, const QString &code, int repeats, 
         EmitRc5Bits(burst, emitter, 0, 1); // toggle
         EmitRc5Bits(burst, emitter, addressValue, 5);
         EmitRc5Bits(burst, emitter, codeValue, codeBits);
-    }
-    burst += CloseBiphaseFrame(emitter, BURST_END_GAP);
-    ok = true;
-    return burst;
+    });
 }
 
 QString BuildRc6Burst(const QString &address, const QString &code, int repeats, int mode, int addressBits,
@@ -223,14 +226,8 @@ QString BuildRc6Burst(const QString &address, const QString &code, int repeats, 
         return Fail(ok);
     const unsigned addressValue = Rc6AddressValue(address);
 
-    QString burst;
     BiphaseEmitter emitter;
-    for (int frame = 0; frame <= repeats; ++frame) {
-        if (frame > 0)
-            burst += CloseBiphaseFrame(emitter, kFrameGap);
+    return AppendFrames(QString(), emitter, repeats, ok, [&](QString &burst) {
         EmitRc6Frame(burst, emitter, mode, addressValue, addressBits, code, codeBits);
-    }
-    burst += CloseBiphaseFrame(emitter, BURST_END_GAP);
-    ok = true;
-    return burst;
+    });
 }
