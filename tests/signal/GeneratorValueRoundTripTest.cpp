@@ -38,6 +38,20 @@ Sent Generated(QString burst, bool ok, QString decoded)
     return {burst, decoded};
 }
 
+// Modes 6A and 6B differ only in the trailer bit the decoder shows.
+std::function<Sent(unsigned, unsigned)> SendRc6Mode6(int mode, const char *shown)
+{
+    return [mode, shown](unsigned a, unsigned c) {
+        bool ok = false;
+        const QString address = Hex2(a ^ 0x80) + Hex2(a);
+        const QString code = Hex2(c) + Hex2(~c);
+        const QString burst = BuildRc6Burst(address, code, 0, mode, 16, 16, ok);
+        return Generated(burst, ok,
+                         QStringLiteral("RC-6 [ Mode=") + shown + ", Addr=" + address + "h, Code=" + code +
+                             "h ]");
+    };
+}
+
 const Protocol kProtocols[] = {
     {"JVC", PROT_JVC, 38000,
      [](unsigned a, unsigned c) {
@@ -92,22 +106,8 @@ const Protocol kProtocols[] = {
                           QString::asprintf("RC-6 [ Mode=0%s, Addr=", trailer) + Hex2(a) +
                               "h, Code=" + Hex2(c) + "h ]");
      }},
-    {"RC-6 mode 6A", PROT_RC6, 36000,
-     [](unsigned a, unsigned c) {
-         bool ok = false;
-         const QString address = Hex2(a ^ 0x80) + Hex2(a);
-         const QString code = Hex2(c) + Hex2(~c);
-         const QString burst = BuildRc6Burst(address, code, 0, RC6_MODE_6A, 16, 16, ok);
-         return Generated(burst, ok, "RC-6 [ Mode=6a, Addr=" + address + "h, Code=" + code + "h ]");
-     }},
-    {"RC-6 mode 6B", PROT_RC6, 36000,
-     [](unsigned a, unsigned c) {
-         bool ok = false;
-         const QString address = Hex2(a ^ 0x80) + Hex2(a);
-         const QString code = Hex2(c) + Hex2(~c);
-         const QString burst = BuildRc6Burst(address, code, 0, RC6_MODE_6B, 16, 16, ok);
-         return Generated(burst, ok, "RC-6 [ Mode=6b, Addr=" + address + "h, Code=" + code + "h ]");
-     }},
+    {"RC-6 mode 6A", PROT_RC6, 36000, SendRc6Mode6(RC6_MODE_6A, "6a")},
+    {"RC-6 mode 6B", PROT_RC6, 36000, SendRc6Mode6(RC6_MODE_6B, "6b")},
 };
 
 const unsigned kValues[] = {0x00, 0x01, 0x12, 0x5A, 0x80, 0xA5, 0xFE, 0xFF};
