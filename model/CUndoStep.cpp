@@ -5,6 +5,8 @@
 #include "model/CSLibraryManager.h"
 #include "model/IUndoRefresh.h"
 
+#include <algorithm>
+
 CUndoStep::CUndoStep(UndoOperation operation, UndoObjectKind kind) : operation(operation), kind(kind) {}
 
 CUndoStep::~CUndoStep() = default;
@@ -105,11 +107,20 @@ bool CUndoStep::PutBackFunctions()
     CSLibrary *library = FunctionLibrary();
     if (!library)
         return false;
-    bool insertedAll = true;
+    std::vector<const CLibraryKeyData *> copies;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const CLibraryKeyData *copy = i < before.size() ? before[i].Get<CLibraryKeyData>() : nullptr;
         if (!copy)
             return false;
+        copies.push_back(copy);
+    }
+    // Lowest index first: each function then finds the functions before it
+    // back in place, whatever order the step lists the functions in.
+    std::stable_sort(copies.begin(), copies.end(), [](const CLibraryKeyData *a, const CLibraryKeyData *b) {
+        return a->position < b->position;
+    });
+    bool insertedAll = true;
+    for (const CLibraryKeyData *copy : copies) {
         if (!library->AddKey(copy->name, copy, copy->position))
             insertedAll = false;
     }
@@ -122,14 +133,23 @@ bool CUndoStep::InsertFunctions()
     if (!library)
         return false;
     after.clear();
-    const int position = insertPosition < 0 ? -1 : insertPosition;
-    bool insertedAll = true;
-    for (std::size_t i = objects.size(); i-- > 0;) {
-        const CLibraryKeyData *record = objects[i].Get<CLibraryKeyData>();
-        if (!record)
+    for (const UndoObject &object : objects) {
+        if (!object.Get<CLibraryKeyData>())
             return false;
-        if (!library->AddKey(record->name, record, position))
+    }
+    // In the order of the objects: each goes right after the one inserted
+    // before it (at the end: after the last record), also when a placeholder
+    // gave way to one of them and the indexes moved.
+    int position = insertPosition < 0 ? -1 : insertPosition;
+    bool insertedAll = true;
+    for (const UndoObject &object : objects) {
+        const CLibraryKeyData *record = object.Get<CLibraryKeyData>();
+        if (!library->AddKey(record->name, record, position)) {
             insertedAll = false;
+            continue;
+        }
+        if (position >= 0)
+            position = library->FindKeyIndex(record->name, false) + 1;
     }
     if (!insertedAll)
         return false;

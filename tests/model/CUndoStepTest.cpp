@@ -1,5 +1,6 @@
 #include "LibraryFixtures.h"
 #include "UndoFixtures.h"
+#include "tests/support/QtPrinters.h"
 
 #include "model/CUndoHistory.h"
 #include "model/CUndoStep.h"
@@ -78,6 +79,37 @@ TEST_F(UndoSteps, DeletingTwoFunctionsAndUndoingPutsThemBackWhereTheyWere)
     EXPECT_EQ(IndexOf("Mine"), -1);
     EXPECT_EQ(history.undoList.size(), 1u);
     EXPECT_TRUE(history.redoList.empty());
+}
+
+// A step may list its functions in any order (a multiple selection is kept in
+// the order it was clicked); the library order must not depend on it.
+TEST_F(UndoSteps, SeveralFunctionsKeepTheirOrderWhateverTheOrderOfTheObjects)
+{
+    const QStringList namesBefore = library->functionNames;
+    auto remove = FunctionStep(UndoOperation::Deleted);
+    remove->AddObject(Find("Vol up")); // the later function first
+    remove->AddObject(Find("Mine"));
+    ASSERT_TRUE(PushUndo(history, std::move(remove)));
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(library->functionNames, namesBefore);
+    EXPECT_TRUE(ListsAgree(*library));
+
+    const struct {
+        int insertPosition;
+        int firstIndex; // where the first of the two goes; -1 the end
+    } inserts[] = {{-1, -1}, {1, 1}};
+    for (const auto &row : inserts) {
+        auto add = FunctionStep(UndoOperation::Added);
+        add->AddObject(std::make_unique<CLibraryKeyData>(MakeFunction(QStringLiteral("First"), 0)));
+        add->AddObject(std::make_unique<CLibraryKeyData>(MakeFunction(QStringLiteral("Second"), 0)));
+        add->insertPosition = row.insertPosition;
+        ASSERT_TRUE(PushUndo(history, std::move(add)));
+        const int first = row.firstIndex < 0 ? int(library->functions.size()) - 2 : row.firstIndex;
+        EXPECT_EQ(IndexOf("First"), first) << row.insertPosition;
+        EXPECT_EQ(IndexOf("Second"), first + 1) << row.insertPosition;
+        ASSERT_TRUE(history.Undo());
+        EXPECT_EQ(library->functionNames, namesBefore);
+    }
 }
 
 TEST_F(UndoSteps, AddingInsertsOwnCopiesAtThePositionAndTakesThemOut)
