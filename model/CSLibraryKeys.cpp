@@ -281,7 +281,14 @@ bool CSLibrary::UpdateKey(const CLibraryKeyData *source, const CLibraryKeyData *
 
     int id = content.id;
     if (content.id != oldId) {
-        if (FunctionNumber(oldId) > 0)
+        // Names stay unique in a library: a function that moves away under
+        // the standard name of its old number keeps that name, and the old
+        // number then goes without a placeholder.
+        const QString placeholderName = GetFunctionName(oldId);
+        const int bearer = FindKeyIndex(placeholderName, false);
+        const bool nameTaken =
+            placeholderName == content.name || (bearer >= 0 && functions[bearer].get() != record);
+        if (FunctionNumber(oldId) > 0 && !nameTaken)
             AddEmptyKey(oldId);
         for (size_t i = 0; i < functions.size(); ++i) {
             const CLibraryKeyData &other = *functions[i];

@@ -314,6 +314,31 @@ TEST_F(UndoSteps, EditDeleteUndoUndoRestoresTheFunction)
     EXPECT_EQ(Find("Vol up")->data, QStringLiteral("edited"));
 }
 
+// The action column moves "POWER ON" to the custom number and keeps its name;
+// the placeholder its old number gets back must not take the same name, or
+// deleting the function could not be undone and the function would be lost.
+TEST_F(UndoSteps, AFunctionMovedToTheCustomNumberUnderItsStandardNameCanBeDeletedAndPutBack)
+{
+    auto custom = library->CloneKey(QStringLiteral("POWER ON"));
+    custom->id = 0;
+    auto move = FunctionStep(UndoOperation::Modified);
+    move->AddObject(Find("POWER ON"));
+    move->AddAfter(std::move(custom));
+    ASSERT_TRUE(PushUndo(history, std::move(move)));
+    EXPECT_EQ(library->functionNames.count(QStringLiteral("POWER ON")), 1);
+
+    auto remove = FunctionStep(UndoOperation::Deleted);
+    remove->AddObject(Find("POWER ON"));
+    ASSERT_TRUE(PushUndo(history, std::move(remove)));
+    ASSERT_TRUE(history.Undo());
+    ASSERT_NE(Find("POWER ON"), nullptr);
+    EXPECT_EQ(Find("POWER ON")->data, QStringLiteral("p"));
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(Find("POWER ON")->id, 1);
+    EXPECT_EQ(library->functionNames.count(QStringLiteral("POWER ON")), 1);
+    EXPECT_TRUE(ListsAgree(*library));
+}
+
 TEST_F(UndoSteps, LibrarySnapshotThenUndoOfAnOlderFunctionStep)
 {
     ASSERT_TRUE(PushUndo(history,
