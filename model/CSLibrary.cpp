@@ -180,6 +180,7 @@ bool CSLibrary::ReadFunctions(const Json::Value &object, bool merging)
         ReadLegacyFunctions(keys, read);
     }
     AddMissingPlaceholders(read.used);
+    DropPlaceholdersNamedLikeFunctions();
     return true;
 }
 
@@ -287,6 +288,23 @@ void CSLibrary::AddPlaceholderIfFree(int id, IdSet &held)
     AddEmptyKey(id);
 }
 
+// Names stay unique in a library, as the undo steps and the views find
+// functions by name: a function that bears the standard name of a number it
+// does not hold (moved to a custom number) keeps the name, and that number
+// goes without a placeholder.
+void CSLibrary::DropPlaceholdersNamedLikeFunctions()
+{
+    QSet<QString> names;
+    for (const auto &record : functions) {
+        if (!record->IsPlaceholder())
+            names.insert(record->name);
+    }
+    for (int i = static_cast<int>(functions.size()) - 1; i >= 0; --i) {
+        if (functions[i]->IsPlaceholder() && names.contains(functionNames.at(i)))
+            EraseAt(i);
+    }
+}
+
 CSLibrary::IdSet CSLibrary::HeldIds() const
 {
     IdSet ids;
@@ -382,5 +400,6 @@ bool CSLibrary::ApplySettings(const CSLibrary *source)
     }
 
     swin = source->swin;
+    DropPlaceholdersNamedLikeFunctions();
     return true;
 }

@@ -118,6 +118,7 @@ private:
     void AddMissingPlaceholders(NumberFlags &used);
     void AddOutputPlaceholders(int output, int inputs, IdSet &held);
     void AddPlaceholderIfFree(int id, IdSet &held);
+    void DropPlaceholdersNamedLikeFunctions();
     IdSet HeldIds() const;
 
     int IndexOfId(int id) const;

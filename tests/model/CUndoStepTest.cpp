@@ -337,6 +337,28 @@ TEST_F(UndoSteps, AFunctionMovedToTheCustomNumberUnderItsStandardNameCanBeDelete
     EXPECT_EQ(Find("POWER ON")->id, 1);
     EXPECT_EQ(library->functionNames.count(QStringLiteral("POWER ON")), 1);
     EXPECT_TRUE(ListsAgree(*library));
+
+    // The same on a switch output, with the library read back from a
+    // snapshot in between: reading fills in the placeholders of free numbers.
+    const CLibraryKeyData power1 = MakeFunction(QStringLiteral("POWER ON <1>"), 1001, "q");
+    ASSERT_TRUE(library->AddKey(power1.name, &power1, -1));
+    custom = library->CloneKey(power1.name);
+    custom->id = 1000;
+    move = FunctionStep(UndoOperation::Modified);
+    move->AddObject(Find(power1.name));
+    move->AddAfter(std::move(custom));
+    ASSERT_TRUE(PushUndo(history, std::move(move)));
+    auto snapshot = std::make_unique<CUndoStep>(UndoOperation::ModifiedSnapshot, UndoObjectKind::Library);
+    snapshot->AddObject(library.get());
+    snapshot->AddAfter(library->CloneByJson());
+    ASSERT_TRUE(PushUndo(history, std::move(snapshot)));
+    EXPECT_EQ(library->functionNames.count(power1.name), 1);
+    remove = FunctionStep(UndoOperation::Deleted);
+    remove->AddObject(Find(power1.name));
+    ASSERT_TRUE(PushUndo(history, std::move(remove)));
+    ASSERT_TRUE(history.Undo());
+    ASSERT_NE(Find(power1.name), nullptr);
+    EXPECT_EQ(Find(power1.name)->data, QStringLiteral("q"));
 }
 
 TEST_F(UndoSteps, LibrarySnapshotThenUndoOfAnOlderFunctionStep)
