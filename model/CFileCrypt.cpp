@@ -53,6 +53,13 @@ std::uint8_t *Bytes(char *data)
     return reinterpret_cast<std::uint8_t *>(data);
 }
 
+bool Fail(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
 } // namespace
 
 CFileCrypt::CFileCrypt(const ContainerKeys &keys) : m_keys(keys), m_cipher(keys.initialChain) {}
@@ -80,11 +87,12 @@ void CFileCrypt::BuildKey()
     std::copy(m_salt.begin(), m_salt.end(), m_key.begin() + m_keyPart.size());
 }
 
-bool CFileCrypt::WriteFile(int kind, const char *payload, std::uint64_t length, const QString &path)
+bool CFileCrypt::WriteFile(int kind, const char *payload, std::uint64_t length, const QString &path,
+                           QString *error)
 {
     // A bad kind must not cost the user the file that is already there.
     if (!SelectKind(kind) || (length > 0 && !payload))
-        return false;
+        return Fail(error, QStringLiteral("Nothing to write."));
 
     const std::uint16_t first = SaltWord();
     const std::uint16_t second = SaltWord();
@@ -94,7 +102,7 @@ bool CFileCrypt::WriteFile(int kind, const char *payload, std::uint64_t length, 
     m_cipher.MakeKey(m_key.data());
     // Without a working cipher the payload would go to disk in the clear.
     if (!m_cipher.IsKeyReady())
-        return false;
+        return Fail(error, QStringLiteral("The cipher cannot be set up."));
 
     const std::uint64_t whole = length - length % kBlock;
     const std::uint64_t rest = length - whole;
@@ -112,15 +120,19 @@ bool CFileCrypt::WriteFile(int kind, const char *payload, std::uint64_t length, 
 
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return Fail(error, out.errorString());
     if (out.write(file.data(), qint64(file.size())) != qint64(file.size())) {
+        const QString reason = out.errorString();
         out.cancelWriting();
-        return false;
+        return Fail(error, reason);
     }
-    return out.commit();
+    if (!out.commit())
+        return Fail(error, out.errorString());
+    return true;
 }
 
-bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::uint64_t &length)
+bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::uint64_t &length,
+                          QString *error)
 {
     length = 0;
     buffer.clear();
@@ -128,21 +140,21 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
     // Unbuffered: the body is read straight into the buffer, with no second
     // copy of a file that may be tens of megabytes.
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
+        return Fail(error, in.errorString());
     const qint64 size = in.size();
     if (size < kMinimumFileSize)
-        return false;
+        return Fail(error, QStringLiteral("The file is too short."));
 
     char header[kHeaderSize];
     if (in.read(header, kHeaderSize) != qint64(kHeaderSize))
-        return false;
+        return Fail(error, in.errorString());
     const int kind = KindOfMagic(header);
     if (kind == 0) {
         std::vector<char> text(std::size_t(size) + 1, '\0');
         std::memcpy(text.data(), header, kHeaderSize);
         const qint64 rest = size - qint64(kHeaderSize);
         if (in.read(text.data() + kHeaderSize, rest) != rest)
-            return false;
+            return Fail(error, in.errorString());
         buffer = std::move(text);
         length = std::uint64_t(size);
         return true;
@@ -155,16 +167,16 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
     const std::size_t body = std::size_t(size) - kHeaderSize;
     std::vector<char> data(body + 1, '\0');
     if (in.read(data.data(), qint64(body)) != qint64(body))
-        return false;
+        return Fail(error, in.errorString());
     in.close();
     if (DecryptInPlace(data.data(), body) == 0)
-        return false;
+        return Fail(error, QStringLiteral("The container is damaged."));
 
     char *lengthBlock = data.data() + body - kBlock;
     const std::uint64_t payloadLength = GetLittleEndian64(lengthBlock);
     lengthBlock[0] = '\0';
     if (payloadLength > body - kBlock)
-        return false;
+        return Fail(error, QStringLiteral("The container is damaged."));
     buffer = std::move(data);
     length = payloadLength;
     return true;

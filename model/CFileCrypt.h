@@ -25,10 +25,14 @@ public:
 
     // Replaces the file atomically: on any failure the old file stays whole.
     // The salt words come from the C runtime's rand(), which the caller seeds.
-    bool WriteFile(int kind, const char *payload, std::uint64_t length, const QString &path);
+    // On failure error (when given) receives the reason, as the system gave it
+    // where it gave one.
+    bool WriteFile(int kind, const char *payload, std::uint64_t length, const QString &path,
+                   QString *error = nullptr);
     // On success buffer holds the payload, any padding of its last block and a
     // terminating NUL; length is the payload's length.
-    bool ReadFile(const QString &path, std::vector<char> &buffer, std::uint64_t &length);
+    bool ReadFile(const QString &path, std::vector<char> &buffer, std::uint64_t &length,
+                  QString *error = nullptr);
     // Deciphers with the key of the last file read; 0 when refused.
     std::size_t DecryptInPlace(char *buffer, std::size_t length);
 

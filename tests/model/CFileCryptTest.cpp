@@ -148,8 +148,10 @@ TEST_F(CFileCryptTest, RefusesBrokenContainers)
     // Cut after the first block: the "length block" is padded payload whose
     // value is far beyond the body.
     WriteRaw(path, whole.left(40));
-    EXPECT_FALSE(CFileCrypt().ReadFile(path, buffer, length));
+    QString reason;
+    EXPECT_FALSE(CFileCrypt().ReadFile(path, buffer, length, &reason));
     EXPECT_TRUE(buffer.empty());
+    EXPECT_EQ(reason, "The container is damaged.");
 }
 
 TEST_F(CFileCryptTest, BadKindTouchesNoFile)
@@ -180,15 +182,19 @@ TEST_F(CFileCryptTest, FailedWriteKeepsTheOldFile)
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     const std::string bigPayload = Payload(100000);
+    QString reason;
     const bool written =
-        CFileCrypt().WriteFile(CFileCrypt::kLibrary, bigPayload.data(), bigPayload.size(), path);
+        CFileCrypt().WriteFile(CFileCrypt::kLibrary, bigPayload.data(), bigPayload.size(), path, &reason);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(written);
+    EXPECT_FALSE(reason.isEmpty());
     EXPECT_EQ(ReadAll(path), before);
+    reason.clear();
     EXPECT_FALSE(CFileCrypt().WriteFile(CFileCrypt::kLibrary, oldPayload.data(), oldPayload.size(),
-                                        PathOf("no/such/folder/x.lib")));
+                                        PathOf("no/such/folder/x.lib"), &reason));
+    EXPECT_FALSE(reason.isEmpty());
 }
 
 } // namespace
