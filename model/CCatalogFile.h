@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/ContainerKeys.h"
+
+#include <QString>
+#include <json/value.h>
+
+class CSLibraryManager;
+
+// A catalog's way to and from its library file: the container around the
+// catalog's JSON text. Opening is two steps so that the caller can keep what
+// it has open until the file is known to be good: Load reads and parses,
+// ReadInto then fills a catalog and frees the document.
+class CCatalogFile
+{
+public:
+    enum class LoadResult {
+        Loaded,     // the document is ready for ReadInto
+        Unreadable, // the container was refused (missing, short, damaged)
+        Malformed,  // not JSON, or JSON that is no catalog document
+    };
+
+    explicit CCatalogFile(const ContainerKeys &keys = ContainerKeys());
+    ~CCatalogFile();
+    CCatalogFile(const CCatalogFile &) = delete;
+    CCatalogFile &operator=(const CCatalogFile &) = delete;
+
+    // On failure error (when given) receives the reason.
+    LoadResult Load(const QString &path, QString *error = nullptr);
+    // The loaded document into catalog, which is cleared first; the
+    // document is gone afterwards. False when nothing was loaded.
+    bool ReadInto(CSLibraryManager &catalog, const QString &catalogName);
+
+    // The whole catalog, stamped with today's date, as a library container.
+    // On failure the file that was there stays whole and error receives the
+    // reason.
+    bool Save(CSLibraryManager &catalog, const QString &path, QString *error = nullptr);
+
+private:
+    ContainerKeys m_keys;
+    Json::Value m_document;
+    bool m_loaded = false;
+};

@@ -1,0 +1,91 @@
+#include "model/CCatalogFile.h"
+#include "model/CSLibraryManager.h"
+#include "model/JsonDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class CatalogFileIoTest : public ::testing::Test
+{
+protected:
+    QString PathOf(const QString &name) const { return m_dir.filePath(name); }
+
+    void WriteRaw(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    static std::string JsonOf(CSLibraryManager &catalog)
+    {
+        Json::Value document(Json::objectValue);
+        catalog.ToJson(document, QString(), -1, false, false);
+        return WriteJsonDocument(document);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(CatalogFileIoTest, SavedCatalogReadsBackTheSame)
+{
+    CSLibraryManager catalog;
+    catalog.name = "Hall_IR.lib";
+    catalog.AddLibrary("Acme", "Television", "TV-1")->comment = "left wall";
+    catalog.AddLibrary("Acme", "Blu-Ray", "BD-2");
+
+    const QString path = PathOf("Hall_IR.lib");
+    QString error;
+    ASSERT_TRUE(CCatalogFile().Save(catalog, path, &error)) << error.toStdString();
+
+    CCatalogFile file;
+    ASSERT_EQ(file.Load(path, &error), CCatalogFile::LoadResult::Loaded) << error.toStdString();
+    CSLibraryManager read;
+    ASSERT_TRUE(file.ReadInto(read, "Hall_IR.lib"));
+    EXPECT_EQ(JsonOf(read), JsonOf(catalog));
+    EXPECT_FALSE(file.ReadInto(read, "Hall_IR.lib")) << "the document is gone after one read";
+}
+
+TEST_F(CatalogFileIoTest, BadFilesAreRefusedWithTheirKind)
+{
+    QDir(m_dir.path()).mkdir("folder_IR.lib");
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        CCatalogFile::LoadResult result;
+    };
+    const QByteArray padding(40, ' ');
+    const Case cases[] = {
+        {"empty_IR.lib", QByteArray(), CCatalogFile::LoadResult::Unreadable},
+        {"truncated_IR.lib", QByteArray("LIBI") + QByteArray(45, '\x11'),
+         CCatalogFile::LoadResult::Unreadable},
+        {"picture_IR.lib", QByteArray("PICL") + QByteArray(44, '\x22'), CCatalogFile::LoadResult::Unreadable},
+        {"garbage_IR.lib", "This is not a catalog at all, just text." + padding,
+         CCatalogFile::LoadResult::Malformed},
+        {"array_IR.lib", "[1, 2, 3]" + padding, CCatalogFile::LoadResult::Malformed},
+        {"nameless_IR.lib", "{\"libraryName\": 7}" + padding, CCatalogFile::LoadResult::Malformed},
+        {"missing_IR.lib", QByteArray(), CCatalogFile::LoadResult::Unreadable},
+        {"folder_IR.lib", QByteArray(), CCatalogFile::LoadResult::Unreadable},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = PathOf(c.name);
+        if (!QString(c.name).startsWith("missing") && !QString(c.name).startsWith("folder"))
+            WriteRaw(path, c.bytes);
+        QString error;
+        CCatalogFile file;
+        EXPECT_EQ(file.Load(path, &error), c.result);
+        EXPECT_FALSE(error.isEmpty());
+        CSLibraryManager catalog;
+        catalog.AddLibrary("Keep", "Television", "Me");
+        EXPECT_FALSE(file.ReadInto(catalog, c.name));
+        EXPECT_EQ(catalog.libraries.size(), 1u);
+    }
+}
+
+} // namespace
