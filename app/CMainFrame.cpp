@@ -57,11 +57,22 @@ struct RibbonGroupSpec {
 const QList<RibbonGroupSpec> &RibbonGroups()
 {
     static const QList<RibbonGroupSpec> groups = {
-        {201, "File", {{202, "New"}, {203, "Open"}, {204, "Save"}, {205, "Save As"}}},
-        {206, "Item", {{207, "Import"}}},
-        {221, "Undo && Redo", {{222, "Undo"}, {223, "Redo"}}},
-        {215, "Clipboard", {{216, "Paste"}, {217, "Cut"}, {218, "Copy"}, {219, "Double"}, {220, "Delete"}}},
-        {358, "About", {{359, "About"}}},
+        {ID_GROUP_FILE,
+         "File",
+         {{ID_FILE_NEW, "New"},
+          {ID_FILE_OPEN, "Open"},
+          {ID_FILE_SAVE, "Save"},
+          {ID_FILE_SAVE_AS, "Save As"}}},
+        {ID_GROUP_ITEM, "Item", {{ID_FILE_IMPORT, "Import"}}},
+        {ID_GROUP_UNDO, "Undo && Redo", {{ID_EDIT_UNDO, "Undo"}, {ID_EDIT_REDO, "Redo"}}},
+        {ID_GROUP_CLIPBOARD,
+         "Clipboard",
+         {{ID_EDIT_PASTE, "Paste"},
+          {ID_EDIT_CUT, "Cut"},
+          {ID_EDIT_COPY, "Copy"},
+          {ID_EDIT_DOUBLE, "Double"},
+          {ID_EDIT_DELETE, "Delete"}}},
+        {ID_GROUP_ABOUT, "About", {{ID_ABOUT, "About"}}},
     };
     return groups;
 }
@@ -90,7 +101,12 @@ CMainFrame::CMainFrame()
     setWindowIcon(ResourceImages::ApplicationIcon());
 }
 
-CMainFrame::~CMainFrame() = default;
+// The history and the clipboard go first: their steps refer to the catalog.
+CMainFrame::~CMainFrame()
+{
+    m_undoHistory.Destroy();
+    m_pClipboard.reset();
+}
 
 QString CMainFrame::SettingsPath()
 {
@@ -115,6 +131,7 @@ bool CMainFrame::Create()
     // The standard edit keys of the classic frame lead to no command here, so
     // the table starts empty; the user may bind keys in the Customize dialog.
     m_keyRouter = new CKeyRouter(this);
+    m_keyRouter->setObjectName(QStringLiteral("keyRouter"));
     connect(m_keyRouter, &CKeyRouter::commandTriggered, this, &CMainFrame::OnCommand);
     CCommandBarState().Load(*m_pRibbon, m_keyRouter->Accelerators());
 
@@ -128,11 +145,18 @@ bool CMainFrame::Create()
     RestoreProject(settings);
     RestorePlacement(settings);
     m_controllerSettings.Read(settings);
+    ReadContainerKeys(settings);
 
-    // A remote-control project switches the editor into its mode before the
-    // file is read, so its libraries get the remote's placeholders.
-    if (g_strLibraryFileName.endsWith(QStringLiteral(".rem")))
-        RemMode = true;
+    // The library open at the last close. A remote-control project switches
+    // the editor into its mode before the file is read, so its libraries get
+    // the remote's placeholders.
+    if (!g_strLibraryFileName.isEmpty()) {
+        if (g_strLibraryFileName.endsWith(QStringLiteral(".rem"))) {
+            RemMode = true;
+            SelectRemoteLink();
+        }
+        LoadLibraryFile();
+    }
     return true;
 }
 
@@ -169,7 +193,7 @@ bool CMainFrame::CreateRibbonBar()
 {
     m_pRibbon = new CRibbonBar(this);
     m_pRibbon->setObjectName(QStringLiteral("The Ribbon"));
-    CRibbonTab *tab = m_pRibbon->AddTab(201, QStringLiteral("File"));
+    CRibbonTab *tab = m_pRibbon->AddTab(ID_TAB_FILE, QStringLiteral("File"));
     for (const RibbonGroupSpec &spec : RibbonGroups()) {
         CRibbonGroup *group = tab->AddGroup(spec.id, QString::fromLatin1(spec.caption));
         for (const RibbonButton &button : spec.buttons)
@@ -189,8 +213,8 @@ void CMainFrame::CreatePanes()
 
     // The hosts stay the frame's until their pane is first shown.
     m_wndDevicePane = new CPaneView(0);
-    m_wndLibraryPane = new CPaneView(367);
-    m_wndImportPane = new CPaneView(368);
+    m_wndLibraryPane = new CPaneView(IDR_LIBRARY_TOOLBAR);
+    m_wndImportPane = new CPaneView(IDR_IMPORT_TOOLBAR);
     for (CPaneView *host : {m_wndDevicePane, m_wndLibraryPane, m_wndImportPane}) {
         host->setParent(this);
         host->hide();
@@ -315,16 +339,6 @@ void CMainFrame::SavePaneLayout(const QString &path, const QString &name)
     m_paneManager->SaveLayout(path, name);
 }
 
-// The ribbon's and the shortcut keys' commands. The file and edit commands
-// do nothing until their handlers join here.
-void CMainFrame::OnCommand(int id)
-{
-    if (id == AboutCommand)
-        OnAbout();
-    else if (id == CRibbonBar::CustomizeCommand)
-        OnCustomize();
-}
-
 // The application object shows the About box.
 void CMainFrame::OnAbout()
 {
@@ -346,20 +360,6 @@ void CMainFrame::OnCustomize()
     m_keyRouter->Accelerators() = dialog.Accelerators();
     m_pRibbon->SetMinimized(dialog.RibbonMinimized());
 }
-
-bool CMainFrame::QuerySave()
-{
-    CDialogIsSave dialog(this);
-    if (ModalDialog::Run(dialog) != QDialog::Accepted)
-        return false;
-    if (!dialog.m_bNone)
-        OnFileSave();
-    return true;
-}
-
-// Saving the library file belongs to the file commands, which are not part of
-// the frame yet; until then there is nothing to write.
-void CMainFrame::OnFileSave() {}
 
 void CMainFrame::closeEvent(QCloseEvent *event)
 {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app/CControllerSettings.h"
+#include "app/CommandIds.h"
 #include "model/CUndoHistory.h"
+#include "model/ContainerKeys.h"
+#include "model/IUndoRefresh.h"
+#include "platform/IKeyPreTranslator.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -13,8 +17,11 @@ class CCaptionBar;
 class CDockPaneManager;
 class CKeyRouter;
 class CFrameStatusBar;
-class CListFrame;
 class CPaneView;
+class IDevicePropertiesView;
+class IFunctionListView;
+class IImportExplorerView;
+class ILibraryExplorerView;
 class CProfileFile;
 class CRibbonBar;
 class CSLibrary;
@@ -32,14 +39,30 @@ extern QString g_strImportFileName;
 // The editor's only top-level window. It owns what the views share and
 // restores at creation what it saved at the last close: the ribbon's state,
 // the pane layout, the window rectangle, the controller settings and the last
-// library file.
-class CMainFrame : public QMainWindow
+// library file. Every command of the ribbon and of the shortcut keys passes
+// through it: the file commands (CMainFrameFile.cpp), the edit commands with
+// the selection and the views' refreshes (CMainFrameEdit.cpp).
+//
+// The views reach it through the interfaces the frame holds pointers to; a
+// view that does not exist is skipped by every fill and refresh.
+class CMainFrame : public QMainWindow, public IUndoRefresh, public IKeyPreTranslator
 {
     Q_OBJECT
 public:
-    enum PaneId { DevicePaneId = 4000, LibraryPaneId = 4001, ImportPaneId = 4002 };
-    static constexpr int AboutCommand = 359;
+    enum PaneId {
+        DevicePaneId = ID_PANE_DEVICE,
+        LibraryPaneId = ID_PANE_LIBRARY,
+        ImportPaneId = ID_PANE_IMPORT
+    };
+    static constexpr int AboutCommand = ID_ABOUT;
     static constexpr int CaptionBarHeight = 22;
+
+    // The views the frame fills and refreshes; none is owned.
+    struct Views {
+        ILibraryExplorerView *library = nullptr;
+        IImportExplorerView *import = nullptr;
+        IDevicePropertiesView *form = nullptr;
+    };
 
     CMainFrame();
     ~CMainFrame() override;
@@ -51,9 +74,52 @@ public:
     // Ends the window as the user's close would; false when the user kept it.
     bool OnClose();
 
-    // Asks whether to save the modified library; false: the user stopped.
-    bool QuerySave();
+    // Library file commands (CMainFrameFile.cpp).
+    void OnFileNew();
+    void OnFileOpen();
+    // Opens the file g_strLibraryFolder + g_strLibraryFileName.
+    void LoadLibraryFile();
     void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileImport();
+    void ImportLibraryFile();
+    // Asks whether to save the modified library; false: the user stopped, or
+    // the save the user asked for failed.
+    bool QuerySave();
+    void SelectRemoteLink();
+    // "Hall.lib" -> "Hall_IR.lib", "Hall_ir.lib" -> "Hall_IR.lib"; a name
+    // whose stem ends in "_IR" stays.
+    static QString NormaliseLibraryName(const QString &name);
+    static QString LibraryPath() { return g_strLibraryFolder + g_strLibraryFileName; }
+
+    // Edit commands, selection and refresh (CMainFrameEdit.cpp).
+    // Carries the step out and keeps it for undo when that succeeded.
+    void PushUndo(std::unique_ptr<CUndoStep> step);
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnEditDouble();
+    void OnEditDelete();
+    void CopyToClipboard();
+    void PasteClipboard();
+    void SetSelectionKind(int kind);
+    void SelectLibrary(CSLibrary *library);
+    void RefreshAfterChange(UndoObjectKind kind, void *object) override;
+    void RefreshAfterModify(UndoObjectKind kind) override;
+    void RefreshAfterRebuild(UndoObjectKind kind) override;
+    // The editing keys, before any widget sees them.
+    KeyRoute PreTranslateKey(QKeyEvent *event) override;
+    // Runs the command of a ribbon button or a bound key.
+    void OnCommand(int id);
+
+    void SetViews(const Views &views) { m_views = views; }
+    const Views &FrameViews() const { return m_views; }
+    const ContainerKeys &LibraryKeys() const { return m_containerKeys; }
+    void SetListFrame(IFunctionListView *list) { m_pListFrame = list; }
+    // Where the function list lives in the client area.
+    QWidget *ListArea() const { return m_pListArea; }
 
     void UpdateCaption(const CSLibrary *library);
     static QString CaptionText(const QString &brand, const QString &type, const QString &model);
@@ -78,7 +144,7 @@ public:
     CControllerSettings &ControllerSettings() { return m_controllerSettings; }
 
     // Run-time state the views share.
-    CListFrame *m_pListFrame = nullptr; // the function list, once it exists
+    IFunctionListView *m_pListFrame = nullptr; // the function list, once it exists
     CUndoHistory m_undoHistory;
     std::unique_ptr<CSLibraryManager> m_pCatalog;       // of the open library file
     std::unique_ptr<CSLibraryManager> m_pImportCatalog; // of the import file
@@ -111,8 +177,29 @@ private:
     int PlacementState() const;
     int PlacementFlags() const;
 
-    void OnCommand(int id);
     void OnDockingPaneNotify(int id, QDockWidget *pane);
+
+    // File commands' steps.
+    // Normalises a chosen name; false when that leads to an existing file
+    // the user keeps.
+    bool NormaliseChosenName(const QString &folder, QString &name, const QString &title);
+    // Opens folder + name; the path, the title and the catalog change only
+    // when the file was read and parsed.
+    bool OpenLibraryFile(const QString &folder, const QString &name);
+    void ReplaceCatalog(std::unique_ptr<CSLibraryManager> catalog);
+    // False, after a box that says why, when the file could not be written.
+    bool SaveLibraryFile(const QString &path);
+    void EmptyUndoLists();
+    void SetLoadedTitle();
+    void ReadContainerKeys(const CProfileFile &settings);
+
+    // Edit commands' steps.
+    bool DeleteSelection();
+    bool FocusIsInSelectionView() const;
+    void RefreshTree();
+    void RefreshList(bool keepScroll);
+    void RefreshForm();
+    void ResetSelection();
 
     QWidget *m_wndSplitter = nullptr;
     CCaptionBar *m_wndCaption = nullptr;
@@ -127,4 +214,6 @@ private:
     CDockPaneManager *m_paneManager = nullptr;
     CKeyRouter *m_keyRouter = nullptr;
     CControllerSettings m_controllerSettings;
+    ContainerKeys m_containerKeys;
+    Views m_views;
 };

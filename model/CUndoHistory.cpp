@@ -15,6 +15,17 @@ void CUndoHistory::Push(std::unique_ptr<CUndoStep> step)
     undoList.push_back(std::move(step));
 }
 
+bool CUndoHistory::Do(std::unique_ptr<CUndoStep> step)
+{
+    if (!step)
+        return false;
+    ClearList(redoList);
+    if (!step->Redo())
+        return false;
+    Push(std::move(step));
+    return true;
+}
+
 bool CUndoHistory::Undo()
 {
     if (undoList.empty())

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+class CUndoStep;
+
+// The list of the current device library's IR functions as the main frame
+// uses it. Every edit goes back to the frame as one undo step.
+class IFunctionListView
+{
+public:
+    virtual ~IFunctionListView() = default;
+
+    // Shows the frame's current device library, or nothing without one.
+    virtual void FillLists(bool keepScroll) = 0;
+    // A clipboard step of the selected functions, or null.
+    virtual std::unique_ptr<CUndoStep> CopySelection() = 0;
+    // True when a step was made.
+    virtual bool DeleteSelection() = 0;
+    virtual bool PasteFunctions(const CUndoStep *clipboard) = 0;
+    // Writes the library's text listing.
+    virtual void ExportText() = 0;
+};
