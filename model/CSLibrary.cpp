@@ -5,20 +5,10 @@
 #include "model/RemMode.h"
 #include "model/TextConversion.h"
 
-#include <algorithm>
+#include <QHash>
 
 namespace
 {
-
-int PlaceholderPorts(int count)
-{
-    return std::clamp(count, 0, CSLibrary::kMaxSwitchPorts);
-}
-
-int InputId(int output, int input)
-{
-    return MakeFunctionId(output, kInputNumberBase + input);
-}
 
 // A member name of an object as the text of its bytes.
 QString MemberName(const Json::Value::const_iterator &member)
@@ -41,6 +31,7 @@ void CSLibrary::Reset()
     functionNames.clear();
     functionItems.clear();
     functions.clear();
+    m_pendingPlaceholders.reset();
     baudrate = QStringLiteral("57600");
     nbit = QStringLiteral("8");
     parity = QStringLiteral("None");
@@ -153,19 +144,32 @@ struct CSLibrary::FunctionRead {
     // Listed names of the real functions held before the read. The names
     // read need not join: the members of one object never share a name.
     QSet<QString> definedNames;
-    int placeholders = 0; // placeholders held
+    // Indexes of the placeholders held before the read, by name and by id,
+    // and those that gave way to a function read.
+    QHash<QString, QList<int>> placeholdersByName;
+    QHash<int, QList<int>> placeholdersById;
+    RecordFlags givenWay;
 };
 
 bool CSLibrary::ReadFunctions(const Json::Value &object, bool merging)
 {
+    // A further object merged into a library whose placeholders are still to
+    // come only adds its functions, unless the placeholders would then come
+    // otherwise than merging into made ones leaves them.
+    if (merging && m_pendingPlaceholders && !PendingPlaceholdersFit())
+        EnsurePlaceholders();
+
     FunctionRead read;
+    read.givenWay.assign(functions.size(), false);
     for (size_t i = 0; i < functions.size(); ++i) {
         const CLibraryKeyData &record = *functions[i];
+        const QString &name = functionNames.at(static_cast<qsizetype>(i));
         if (record.IsPlaceholder()) {
-            ++read.placeholders;
+            read.placeholdersByName[name].append(static_cast<int>(i));
+            read.placeholdersById[record.id].append(static_cast<int>(i));
             continue;
         }
-        read.definedNames.insert(functionNames.at(static_cast<qsizetype>(i)));
+        read.definedNames.insert(name);
         if (merging && record.id >= 0 && record.id <= kStandardFunctionCount)
             read.used[record.id] = true;
     }
@@ -179,8 +183,14 @@ bool CSLibrary::ReadFunctions(const Json::Value &object, bool merging)
             return false;
         ReadLegacyFunctions(keys, read);
     }
-    AddMissingPlaceholders(read.used);
-    DropPlaceholdersNamedLikeFunctions();
+    EraseRecords(read.givenWay);
+
+    if (!merging)
+        m_pendingPlaceholders = PendingPlaceholders{RemMode, {swout, swin}, {}};
+    if (m_pendingPlaceholders)
+        return true;
+    AddMissingPlaceholders(RemMode, {swout, swin});
+    EraseRecords(PlaceholdersNamedLikeFunctions());
     return true;
 }
 
@@ -234,84 +244,19 @@ void CSLibrary::ReadLegacyFunctions(const Json::Value &keys, FunctionRead &read)
     }
 }
 
+// When a further object is merged in, the real function takes the place of
+// every placeholder that holds its name or its number. They go together once
+// the functions are all in, which leaves the same order as taking each out
+// at once: functions read go to the end.
 void CSLibrary::AddReadFunction(std::unique_ptr<CLibraryKeyData> record, FunctionRead &read)
 {
-    // When a further object is merged in, the real function takes the place
-    // of the placeholder that holds its name or its number. A library read
-    // afresh has no placeholders until the functions are all in.
-    for (int i = static_cast<int>(functions.size()) - 1; i >= 0 && read.placeholders > 0; --i) {
-        const CLibraryKeyData &held = *functions[i];
-        if (held.IsPlaceholder() && (functionNames.at(i) == record->name || held.id == record->id)) {
-            EraseAt(i);
-            --read.placeholders;
-        }
-    }
-    const QString name = record->name;
-    InsertAt(static_cast<int>(functions.size()), name, std::move(record));
-}
-
-void CSLibrary::AddMissingPlaceholders(NumberFlags &used)
-{
-    IdSet held = HeldIds();
-    if (RemMode) {
-        for (int number : g_StandardFunctionOrder) {
-            if (number > 0 && !used[number]) {
-                used[number] = true;
-                AddPlaceholderIfFree(number, held);
-            }
-        }
-    } else {
-        for (int number = 1; number <= kStandardFunctionCount; ++number) {
-            if (!used[number])
-                AddPlaceholderIfFree(number, held);
-        }
-        for (int input = 1; input <= PlaceholderPorts(swin); ++input)
-            AddPlaceholderIfFree(InputId(0, input), held);
-    }
-    for (int output = 1; output <= PlaceholderPorts(swout); ++output)
-        AddOutputPlaceholders(output, swin, held);
-}
-
-void CSLibrary::AddOutputPlaceholders(int output, int inputs, IdSet &held)
-{
-    for (int number : g_OutputStandardFunctions)
-        AddPlaceholderIfFree(MakeFunctionId(output, number), held);
-    for (int input = 1; input <= PlaceholderPorts(inputs); ++input)
-        AddPlaceholderIfFree(InputId(output, input), held);
-}
-
-void CSLibrary::AddPlaceholderIfFree(int id, IdSet &held)
-{
-    if (held.contains(id))
-        return;
-    held.insert(id);
-    AddEmptyKey(id);
-}
-
-// Names stay unique in a library, as the undo steps and the views find
-// functions by name: a function that bears the standard name of a number it
-// does not hold (moved to a custom number) keeps the name, and that number
-// goes without a placeholder.
-void CSLibrary::DropPlaceholdersNamedLikeFunctions()
-{
-    QSet<QString> names;
-    for (const auto &record : functions) {
-        if (!record->IsPlaceholder())
-            names.insert(record->name);
-    }
-    for (int i = static_cast<int>(functions.size()) - 1; i >= 0; --i) {
-        if (functions[i]->IsPlaceholder() && names.contains(functionNames.at(i)))
-            EraseAt(i);
-    }
-}
-
-CSLibrary::IdSet CSLibrary::HeldIds() const
-{
-    IdSet ids;
-    ids.reserve(static_cast<qsizetype>(functions.size()));
-    for (const auto &record : functions)
-        ids.insert(record->id);
-    return ids;
+    for (int index : read.placeholdersByName.take(record->name))
+        read.givenWay[index] = true;
+    for (int index : read.placeholdersById.take(record->id))
+        read.givenWay[index] = true;
+    functionNames.append(record->name);
+    functionItems.push_back(nullptr);
+    functions.push_back(std::move(record));
 }
 
 std::unique_ptr<CSLibrary> CSLibrary::CloneByJson() const
@@ -379,27 +324,17 @@ bool CSLibrary::ApplySettings(const CSLibrary *source)
     if (!source)
         return false;
     CopySettingsFrom(*source);
-
-    IdSet held = HeldIds();
-    for (int output = PlaceholderPorts(swout) + 1; output <= PlaceholderPorts(source->swout); ++output)
-        AddOutputPlaceholders(output, swin, held);
-    swout = source->swout;
-
-    const int outputs = PlaceholderPorts(swout);
-    const int oldInputs = PlaceholderPorts(swin);
-    const int newInputs = PlaceholderPorts(source->swin);
-    for (int output = 0; output <= outputs; ++output) {
-        for (int input = oldInputs + 1; input <= newInputs; ++input)
-            AddPlaceholderIfFree(InputId(output, input), held);
-        // Inputs that go away lose their placeholders; functions on them stay.
-        for (int input = newInputs + 1; input <= oldInputs; ++input) {
-            const int index = IndexOfId(InputId(output, input));
-            if (index >= 0 && functions[index]->IsPlaceholder())
-                EraseAt(index);
-        }
+    const PortCounts from{swout, swin};
+    const PortCounts to{source->swout, source->swin};
+    swout = to.outputs;
+    swin = to.inputs;
+    // Placeholders still to come are made for these ports when needed.
+    if (m_pendingPlaceholders) {
+        if (to != from)
+            m_pendingPlaceholders->portChanges.emplace_back(from, to);
+        return true;
     }
-
-    swin = source->swin;
-    DropPlaceholdersNamedLikeFunctions();
+    EraseRecords(AdaptPlaceholdersToPorts(from, to));
+    EraseRecords(PlaceholdersNamedLikeFunctions());
     return true;
 }

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <json/value.h>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class CSLibraryBrand;
@@ -18,6 +20,13 @@ class CSLibraryType;
 // defaults and its IR functions. Records are held by pointer so that undo
 // steps, the function list and the function dialogs can keep referring to a
 // record while other records come and go.
+//
+// Placeholders are made on first need. A library read from a file, copied or
+// restored through JSON holds only its real functions, whatever its numbers
+// of outputs and inputs, until a lookup, an edit or Functions() needs them;
+// they then come exactly as reading would have made them, after the records
+// held, which keep their indexes. Writing, copying and filling the tree never
+// need them.
 class CSLibrary
 {
 public:
@@ -47,7 +56,12 @@ public:
     std::unique_ptr<CSLibrary> CloneSettings() const;
     bool ApplySettings(const CSLibrary *source);
 
-    // Function operations. Names compare exactly, case included.
+    // Every record, placeholders included, in library order.
+    const std::vector<std::unique_ptr<CLibraryKeyData>> &Functions() const;
+    const QStringList &FunctionNames() const;
+
+    // Function operations; they see the placeholders. Names compare exactly,
+    // case included.
     int FindKeyIndex(const QString &name, bool onlyPlaceholders) const;
     CLibraryKeyData *FindKeyByName(const QString &name) const;
     CLibraryKeyData *FindKeyById(int id) const;
@@ -65,10 +79,14 @@ public:
                                     bool standardOrder, bool withoutLibraryNode);
     virtual TreeItemHandle InsertTreeItem(ITreeSink &tree, TreeItemHandle parent, bool setItemData);
 
-    // Parallel lists: entry i of each belongs to the same function.
-    QStringList functionNames;
-    std::vector<TreeItemHandle> functionItems; // null when the function has no tree node
-    std::vector<std::unique_ptr<CLibraryKeyData>> functions;
+    // Parallel lists: entry i of each belongs to the same function. They may
+    // still lack the placeholders: read them through Functions() and
+    // FunctionNames() wherever placeholders matter. Mutable because making the
+    // placeholders changes nothing a caller can tell, and const lookups make
+    // them too.
+    mutable QStringList functionNames;
+    mutable std::vector<TreeItemHandle> functionItems; // null when the function has no tree node
+    mutable std::vector<std::unique_ptr<CLibraryKeyData>> functions;
 
     QString model;
     QString baudrate = QStringLiteral("57600");
@@ -106,6 +124,20 @@ public:
 private:
     using NumberFlags = std::vector<bool>;
     using IdSet = QSet<int>;
+    using RecordFlags = std::vector<bool>; // by record index
+
+    struct PortCounts {
+        int outputs = 0;
+        int inputs = 0;
+        bool operator==(const PortCounts &) const = default;
+    };
+    // What the placeholders still to be made depend on: the mode and ports
+    // the library was read with, then each change of the ports since.
+    struct PendingPlaceholders {
+        bool remoteOrder = false;
+        PortCounts read;
+        std::vector<std::pair<PortCounts, PortCounts>> portChanges; // from, to
+    };
 
     struct FunctionRead;
 
@@ -115,12 +147,22 @@ private:
     void ReadExtendedFunctions(const Json::Value &extkeys, FunctionRead &read);
     void ReadLegacyFunctions(const Json::Value &keys, FunctionRead &read);
     void AddReadFunction(std::unique_ptr<CLibraryKeyData> record, FunctionRead &read);
-    void AddMissingPlaceholders(NumberFlags &used);
-    void AddOutputPlaceholders(int output, int inputs, IdSet &held);
-    void AddPlaceholderIfFree(int id, IdSet &held);
-    void DropPlaceholdersNamedLikeFunctions();
-    IdSet HeldIds() const;
 
+    // Placeholders (CSLibraryPlaceholders.cpp). The const ones only append
+    // placeholders or take out placeholders they made.
+    void EnsurePlaceholders() const;
+    bool PendingPlaceholdersFit() const;
+    void AddMissingPlaceholders(bool remoteOrder, PortCounts ports) const;
+    void AddOutputPlaceholders(int output, int inputs, IdSet &held) const;
+    void AddPlaceholderIfFree(int id, IdSet &held) const;
+    void AppendPlaceholder(int id) const;
+    RecordFlags AdaptPlaceholdersToPorts(PortCounts from, PortCounts to) const;
+    RecordFlags PlaceholdersNamedLikeFunctions() const;
+    IdSet HeldIds() const;
+    void EraseMarked(const RecordFlags &erase) const;
+    void EraseRecords(const RecordFlags &erase);
+
+    template <class Matches> int FirstIndexWhere(Matches matches) const;
     int IndexOfId(int id) const;
     void InsertAt(int index, const QString &name, std::unique_ptr<CLibraryKeyData> record);
     void EraseAt(int index);
@@ -128,4 +170,6 @@ private:
 
     QString TreeText(const CLibraryKeyData &record) const;
     std::vector<int> TreeOrder(bool standardOrder) const;
+
+    mutable std::optional<PendingPlaceholders> m_pendingPlaceholders;
 };

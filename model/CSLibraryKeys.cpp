@@ -106,6 +106,7 @@ int CSLibrary::FindStandardFunction(const QString &name)
 
 void CSLibrary::GetFreeFunctionNames(QStringList &names, int output) const
 {
+    EnsurePlaceholders();
     names.append(kCustomName);
     for (const auto &record : functions) {
         if (record->IsPlaceholder() && IsOnOutput(record->id, output))
@@ -115,13 +116,31 @@ void CSLibrary::GetFreeFunctionNames(QStringList &names, int output) const
 
 // --- Lookups ----------------------------------------------------------------
 
-int CSLibrary::FindKeyIndex(const QString &name, bool onlyPlaceholders) const
+// The index of the first record for which matches(index) holds, or -1. While
+// the placeholders wait, a match among the records held is the first match
+// for good (making them only appends), so they are made only when none is.
+template <class Matches> int CSLibrary::FirstIndexWhere(Matches matches) const
 {
-    for (qsizetype i = 0; i < functionNames.size(); ++i) {
-        if (functionNames.at(i) == name && (!onlyPlaceholders || functions[i]->IsPlaceholder()))
-            return static_cast<int>(i);
+    const int held = static_cast<int>(functions.size());
+    for (int i = 0; i < held; ++i) {
+        if (matches(i))
+            return i;
+    }
+    if (!m_pendingPlaceholders)
+        return -1;
+    EnsurePlaceholders();
+    for (int i = held; i < static_cast<int>(functions.size()); ++i) {
+        if (matches(i))
+            return i;
     }
     return -1;
+}
+
+int CSLibrary::FindKeyIndex(const QString &name, bool onlyPlaceholders) const
+{
+    return FirstIndexWhere([&](int i) {
+        return functionNames.at(i) == name && (!onlyPlaceholders || functions[i]->IsPlaceholder());
+    });
 }
 
 CLibraryKeyData *CSLibrary::FindKeyByName(const QString &name) const
@@ -138,11 +157,11 @@ CLibraryKeyData *CSLibrary::FindKeyById(int id) const
 
 CLibraryKeyData *CSLibrary::FindKey(int listRow, int output) const
 {
-    for (const auto &record : functions) {
-        if (IsOnOutput(record->id, output) && record->listRow == listRow)
-            return record.get();
-    }
-    return nullptr;
+    const int index = FirstIndexWhere([&](int i) {
+        const CLibraryKeyData &record = *functions[i];
+        return IsOnOutput(record.id, output) && record.listRow == listRow;
+    });
+    return index < 0 ? nullptr : functions[index].get();
 }
 
 void CSLibrary::SelectKey(const QString &name)
@@ -153,11 +172,7 @@ void CSLibrary::SelectKey(const QString &name)
 
 int CSLibrary::IndexOfId(int id) const
 {
-    for (size_t i = 0; i < functions.size(); ++i) {
-        if (functions[i]->id == id)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return FirstIndexWhere([&](int i) { return functions[i]->id == id; });
 }
 
 // --- Changes ----------------------------------------------------------------
@@ -198,6 +213,7 @@ void CSLibrary::SelectIndex(int index)
 
 bool CSLibrary::AddEmptyKey(int id)
 {
+    EnsurePlaceholders();
     auto record = std::make_unique<CLibraryKeyData>();
     record->name = GetFunctionName(id);
     record->id = id;
@@ -210,6 +226,7 @@ bool CSLibrary::AddKey(const QString &name, const CLibraryKeyData *source, int p
 {
     if (!source)
         return false;
+    EnsurePlaceholders();
     // The source, and the name, may live in this library and go with the
     // placeholder below.
     const CLibraryKeyData content = *source;
@@ -255,6 +272,7 @@ bool CSLibrary::AddKey(const QString &name, const CLibraryKeyData *source, int p
 
 bool CSLibrary::RemoveKey(const QString &name, bool onlyPlaceholders)
 {
+    EnsurePlaceholders();
     const int index = FindKeyIndex(name, onlyPlaceholders);
     if (index < 0)
         return false;
@@ -271,6 +289,7 @@ bool CSLibrary::UpdateKey(const CLibraryKeyData *source, const CLibraryKeyData *
 {
     if (!source || !target)
         return false;
+    EnsurePlaceholders();
     // Either record may live in this library and move or go below.
     const CLibraryKeyData content = *source;
     const int oldId = target->id;
@@ -397,6 +416,8 @@ TreeItemHandle CSLibrary::FillTree(ITreeSink &tree, TreeItemHandle parent, bool 
         folders.push_back(treeItem);
     }
 
+    // Placeholders are never shown, so the tree does without them; those made
+    // later get no node.
     std::fill(functionItems.begin(), functionItems.end(), nullptr);
     for (int index : TreeOrder(standardOrder)) {
         CLibraryKeyData *record = functions[index].get();

@@ -51,10 +51,10 @@ TEST(LibraryJson, ObjectWithOnlyModelGivesDefaultsAndStandardPlaceholders)
     const std::vector<int> inputs = Range(101, 116);
     expected.insert(expected.end(), inputs.begin(), inputs.end());
     EXPECT_EQ(PlaceholderIds(library), expected);
-    EXPECT_EQ(library.functions.size(), expected.size());
-    EXPECT_EQ(library.functionNames.at(0), QStringLiteral("POWER ON"));
-    EXPECT_EQ(library.functionNames.at(100), QStringLiteral("INPUT 1"));
-    EXPECT_EQ(library.functionNames.at(115), QStringLiteral("INPUT 16"));
+    EXPECT_EQ(library.Functions().size(), expected.size());
+    EXPECT_EQ(library.FunctionNames().at(0), QStringLiteral("POWER ON"));
+    EXPECT_EQ(library.FunctionNames().at(100), QStringLiteral("INPUT 1"));
+    EXPECT_EQ(library.FunctionNames().at(115), QStringLiteral("INPUT 16"));
     EXPECT_TRUE(ListsAgree(library));
 
     Json::Value written;
@@ -109,7 +109,7 @@ TEST(LibraryJson, ObjectOfTheWrongShapeIsRefusedAndChangesNothing)
         EXPECT_FALSE(library.FromJson(ParseJson(json), true, false)) << json;
     }
     EXPECT_EQ(library.model, QStringLiteral("kept"));
-    EXPECT_EQ(library.functions.size(), 1u);
+    EXPECT_EQ(library.Functions().size(), 1u);
 }
 
 TEST(LibraryJson, FunctionMembersOfTheWrongShapeAreSkipped)
@@ -134,10 +134,10 @@ TEST(LibraryJson, FunctionMembersOfTheWrongShapeAreSkipped)
     EXPECT_EQ(odd->defined, 1);
     EXPECT_EQ(library.FindKeyByName(QStringLiteral("list")), nullptr);
     EXPECT_EQ(library.FindKeyByName(QStringLiteral("not an object")), nullptr);
-    EXPECT_EQ(library.functions.size(), 101u);
+    EXPECT_EQ(library.Functions().size(), 101u);
 
     // An "extkeys" that is not an object holds no functions.
-    EXPECT_EQ(ReadLibrary(R"({"model": "M", "swin": 0, "extkeys": [1]})")->functions.size(), 100u);
+    EXPECT_EQ(ReadLibrary(R"({"model": "M", "swin": 0, "extkeys": [1]})")->Functions().size(), 100u);
 
     // A record takes fields from an object only, not from the elements of an array.
     CLibraryKeyData fromArray;
@@ -283,13 +283,13 @@ TEST(LibraryJson, LegacyKeysForm)
     EXPECT_EQ(library.FindKeyByName(QStringLiteral("Power On"))->id, 1);
     EXPECT_EQ(library.FindKeyByName(QStringLiteral("Other"))->id, 0);
     EXPECT_EQ(library.FindKeyByName(QStringLiteral("Skip")), nullptr);
-    EXPECT_EQ(library.functions.size(), 3u + 98u);
+    EXPECT_EQ(library.Functions().size(), 3u + 98u);
 
     CSLibrary empty;
     EXPECT_FALSE(empty.FromJson(ParseJson(R"({"model": "Old", "swin": 3, "keys": {}})"), false, false));
     EXPECT_EQ(empty.model, QStringLiteral("Old"));
     EXPECT_EQ(empty.swin, 3);
-    EXPECT_TRUE(empty.functions.empty());
+    EXPECT_TRUE(empty.Functions().empty());
     EXPECT_FALSE(empty.FromJson(ParseJson(R"({"model": "Old", "keys": "x"})"), false, false));
 }
 
@@ -320,14 +320,14 @@ TEST(LibraryJson, MergedObjectReplacesPlaceholdersWithoutDuplicates)
 
     // Every id is held once: no placeholder beside a function or another placeholder.
     std::vector<int> ids;
-    for (const auto &record : library.functions)
+    for (const auto &record : library.Functions())
         ids.push_back(record->id);
     std::vector<int> customFree;
     std::copy_if(ids.begin(), ids.end(), std::back_inserter(customFree), [](int id) { return id != 0; });
     std::sort(customFree.begin(), customFree.end());
     EXPECT_EQ(std::adjacent_find(customFree.begin(), customFree.end()), customFree.end());
     // Five functions, standard numbers 3 to 100, two inputs, output 1 less 1004.
-    EXPECT_EQ(library.functions.size(), 5u + 98u + 2u + 24u + 2u);
+    EXPECT_EQ(library.Functions().size(), 5u + 98u + 2u + 24u + 2u);
     EXPECT_TRUE(ListsAgree(library));
 }
 
@@ -363,7 +363,7 @@ TEST(LibraryJson, ResetKeepsTheFreeTextsAndLinks)
     EXPECT_NE(library.brand, nullptr);
     EXPECT_EQ(library.checkState, 0);
     EXPECT_TRUE(library.catalogName.isEmpty());
-    EXPECT_TRUE(library.functions.empty());
+    EXPECT_TRUE(library.Functions().empty());
     EXPECT_EQ(library.selectedIndex, -1);
     EXPECT_TRUE(library.selectedName.isEmpty());
 }
@@ -377,7 +377,7 @@ TEST(LibraryJson, CopiesThroughJson)
     library.checkState = 1;
 
     const std::unique_ptr<CSLibrary> clone = library.CloneByJson();
-    EXPECT_EQ(clone->functionNames, library.functionNames);
+    EXPECT_EQ(clone->FunctionNames(), library.FunctionNames());
     EXPECT_EQ(clone->selectedName, QStringLiteral("A"));
     EXPECT_EQ(clone->selectedIndex, 0);
     EXPECT_NE(clone->FindKeyByName(QStringLiteral("A")), library.FindKeyByName(QStringLiteral("A")));
@@ -390,14 +390,14 @@ TEST(LibraryJson, CopiesThroughJson)
     EXPECT_EQ(target.model, QStringLiteral("Other"));
     ASSERT_TRUE(target.RestoreFrom(&library));
     EXPECT_EQ(target.model, QStringLiteral("M"));
-    EXPECT_EQ(target.functionNames, library.functionNames);
+    EXPECT_EQ(target.FunctionNames(), library.FunctionNames());
     EXPECT_EQ(target.selectedName, QStringLiteral("A"));
     EXPECT_TRUE(target.catalogName.isEmpty());
     EXPECT_EQ(target.checkState, 0);
 
     // Restoring from itself works from the copy written first.
     ASSERT_TRUE(target.RestoreFrom(&target));
-    EXPECT_EQ(target.functionNames, library.functionNames);
+    EXPECT_EQ(target.FunctionNames(), library.FunctionNames());
 }
 
 TEST(LibraryJson, SettingsCopyCarriesNoFunctions)
@@ -408,7 +408,7 @@ TEST(LibraryJson, SettingsCopyCarriesNoFunctions)
     library.catalogName = QStringLiteral("f_IR.lib");
     library.SelectKey(QStringLiteral("POWER ON"));
     const std::unique_ptr<CSLibrary> settings = library.CloneSettings();
-    EXPECT_TRUE(settings->functions.empty());
+    EXPECT_TRUE(settings->Functions().empty());
     EXPECT_EQ(settings->flowcntr, QStringLiteral("None"));
     EXPECT_EQ(settings->selectedIndex, -1);
     EXPECT_EQ(settings->catalogName, QStringLiteral("f_IR.lib"));
@@ -467,7 +467,7 @@ TEST(LibraryJson, HugePortCountsFromAFileStayBounded)
     ReadInto(library, R"({"model": "M", "swout": 2147483647, "swin": 2147483647})");
     EXPECT_EQ(library.swout, 2147483647);
     const size_t ports = CSLibrary::kMaxSwitchPorts;
-    EXPECT_EQ(library.functions.size(), 100 + ports + ports * (25 + ports));
+    EXPECT_EQ(library.Functions().size(), 100 + ports + ports * (25 + ports));
     EXPECT_EQ(library.FindKeyById(356)->name, QStringLiteral("INPUT 256"));
     EXPECT_EQ(library.FindKeyById(357), nullptr);
 

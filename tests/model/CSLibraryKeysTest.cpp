@@ -40,8 +40,8 @@ TEST_F(LibraryKeys, Lookups)
     EXPECT_EQ(library.FindKeyById(7)->name, QStringLiteral("MUTE OFF"));
     EXPECT_EQ(library.FindKeyById(3004), nullptr);
 
-    library.functions[2]->listRow = 3; // Two, output 2
-    library.functions[3]->listRow = 3; // Vol up, output 1
+    library.Functions()[2]->listRow = 3; // Two, output 2
+    library.Functions()[3]->listRow = 3; // Vol up, output 1
     EXPECT_EQ(library.FindKey(3, 1), Find("Vol up"));
     EXPECT_EQ(library.FindKey(3, 2), Find("Two"));
     EXPECT_EQ(library.FindKey(3, 0), nullptr);
@@ -61,23 +61,23 @@ TEST_F(LibraryKeys, RemovingAndPuttingBackARealStandardFunction)
     const std::unique_ptr<CLibraryKeyData> copy = library.CloneKey(QStringLiteral("POWER ON"));
     ASSERT_NE(copy, nullptr);
     const int index = copy->position;
-    const size_t count = library.functions.size();
+    const size_t count = library.Functions().size();
 
     ASSERT_TRUE(library.RemoveKey(QStringLiteral("POWER ON"), false));
-    EXPECT_EQ(library.functions.size(), count);
-    EXPECT_EQ(library.functions.back()->id, 1);
-    EXPECT_EQ(library.functions.back()->name, QStringLiteral("POWER ON"));
-    EXPECT_TRUE(library.functions.back()->IsPlaceholder());
+    EXPECT_EQ(library.Functions().size(), count);
+    EXPECT_EQ(library.Functions().back()->id, 1);
+    EXPECT_EQ(library.Functions().back()->name, QStringLiteral("POWER ON"));
+    EXPECT_TRUE(library.Functions().back()->IsPlaceholder());
     EXPECT_EQ(library.selectedIndex, index - 1);
 
     // Undo puts it back where it was; the placeholder of its name gives way.
     ASSERT_TRUE(library.AddKey(copy->name, copy.get(), index));
     EXPECT_EQ(IndexOf("POWER ON"), index);
-    EXPECT_EQ(library.functions[index]->id, 1);
-    EXPECT_EQ(library.functions[index]->defined, 1);
-    EXPECT_EQ(library.functions[index]->data, QStringLiteral("p"));
+    EXPECT_EQ(library.Functions()[index]->id, 1);
+    EXPECT_EQ(library.Functions()[index]->defined, 1);
+    EXPECT_EQ(library.Functions()[index]->data, QStringLiteral("p"));
     EXPECT_EQ(library.FindKeyIndex(QStringLiteral("POWER ON"), true), -1);
-    EXPECT_EQ(library.functions.size(), count);
+    EXPECT_EQ(library.Functions().size(), count);
     EXPECT_EQ(library.selectedIndex, index);
     // Other records kept their identity through it all.
     EXPECT_EQ(Find("Vol up"), vol);
@@ -87,7 +87,7 @@ TEST_F(LibraryKeys, RemovingAndPuttingBackARealStandardFunction)
 TEST_F(LibraryKeys, InsertAfterTheLastRowOverAPlaceholderLandsAtTheEnd)
 {
     const CLibraryKeyData mute = MakeFunction(QStringLiteral("Mute"), 6);
-    const int end = static_cast<int>(library.functions.size());
+    const int end = static_cast<int>(library.Functions().size());
     ASSERT_TRUE(library.AddKey(mute.name, &mute, end));
     EXPECT_EQ(IndexOf("Mute"), end - 1);
     EXPECT_EQ(Find("Mute")->position, end - 1);
@@ -100,7 +100,7 @@ TEST_F(LibraryKeys, InsertAfterTheLastRowOverAPlaceholderLandsAtTheEnd)
     const CLibraryKeyData play = MakeFunction(QStringLiteral("Play"), 12);
     const int rewind = library.FindKeyIndex(QStringLiteral("REW"), true);
     ASSERT_TRUE(library.AddKey(play.name, &play, rewind));
-    EXPECT_EQ(library.functionNames.at(IndexOf("Play") + 1), QStringLiteral("REW"));
+    EXPECT_EQ(library.FunctionNames().at(IndexOf("Play") + 1), QStringLiteral("REW"));
 
     // A placeholder after the insert point does not move it.
     const CLibraryKeyData stop = MakeFunction(QStringLiteral("Stop"), 13);
@@ -150,7 +150,7 @@ TEST_F(LibraryKeys, RefusedInsertChangesNothing)
     EXPECT_FALSE(library.AddKey(named.name, &named, 0));
     // Too far: the placeholder of number 6 must stay.
     const CLibraryKeyData far = MakeFunction(QStringLiteral("Far"), 6);
-    EXPECT_FALSE(library.AddKey(far.name, &far, static_cast<int>(library.functions.size()) + 1));
+    EXPECT_FALSE(library.AddKey(far.name, &far, static_cast<int>(library.Functions().size()) + 1));
     EXPECT_FALSE(library.AddKey(QStringLiteral("Null"), nullptr, 0));
     EXPECT_EQ(IdsOf(library), before);
 }
@@ -161,14 +161,14 @@ TEST_F(LibraryKeys, InsertNameMayBelongToThePlaceholderThatGivesWay)
     library.SelectKey(QStringLiteral("MUTE ON"));
     const CLibraryKeyData mute = MakeFunction(QStringLiteral("MUTE ON"), 6);
     ASSERT_TRUE(library.AddKey(library.selectedName, &mute, 0));
-    EXPECT_EQ(library.functionNames.at(0), QStringLiteral("MUTE ON"));
+    EXPECT_EQ(library.FunctionNames().at(0), QStringLiteral("MUTE ON"));
     EXPECT_EQ(library.selectedName, QStringLiteral("MUTE ON"));
 
     // Name and source are the placeholder itself.
     CLibraryKeyData *placeholder = library.FindKeyById(7);
     ASSERT_TRUE(library.AddKey(placeholder->name, placeholder, 1));
-    EXPECT_EQ(library.functionNames.at(1), QStringLiteral("MUTE OFF"));
-    EXPECT_EQ(library.functions[1]->id, 7);
+    EXPECT_EQ(library.FunctionNames().at(1), QStringLiteral("MUTE OFF"));
+    EXPECT_EQ(library.Functions()[1]->id, 7);
     EXPECT_TRUE(ListsAgree(library));
 }
 
@@ -177,14 +177,14 @@ TEST_F(LibraryKeys, RemoveSelectsThePreviousFunction)
     EXPECT_FALSE(library.RemoveKey(QStringLiteral("gone"), false));
     EXPECT_FALSE(library.RemoveKey(QStringLiteral("Mine"), true));
 
-    const size_t count = library.functions.size();
+    const size_t count = library.Functions().size();
     ASSERT_TRUE(library.RemoveKey(QStringLiteral("Mine"), false));
-    EXPECT_EQ(library.functions.size(), count - 1); // custom: nothing put back
+    EXPECT_EQ(library.Functions().size(), count - 1); // custom: nothing put back
     EXPECT_EQ(library.selectedIndex, 0);
     EXPECT_EQ(library.selectedName, QStringLiteral("POWER ON"));
 
     ASSERT_TRUE(library.RemoveKey(QStringLiteral("MUTE ON"), true));
-    EXPECT_EQ(library.functions.size(), count - 2); // only a placeholder goes
+    EXPECT_EQ(library.Functions().size(), count - 2); // only a placeholder goes
     EXPECT_EQ(library.FindKeyById(6), nullptr);
     EXPECT_EQ(library.selectedName, QStringLiteral("VOLUME -"));
 
@@ -194,7 +194,7 @@ TEST_F(LibraryKeys, RemoveSelectsThePreviousFunction)
     ASSERT_TRUE(single.RemoveKey(only.name, false));
     EXPECT_EQ(single.selectedIndex, -1);
     EXPECT_TRUE(single.selectedName.isEmpty());
-    EXPECT_TRUE(single.functions.empty());
+    EXPECT_TRUE(single.Functions().empty());
 }
 
 TEST_F(LibraryKeys, UpdateMovesPlaceholdersWithTheNumber)
@@ -215,9 +215,9 @@ TEST_F(LibraryKeys, UpdateMovesPlaceholdersWithTheNumber)
     EXPECT_EQ(vol->once, 7); // once, again and listRow stay
     EXPECT_EQ(vol->listRow, 2);
     EXPECT_EQ(library.FindKeyById(1005), vol);
-    EXPECT_EQ(library.functions.back()->id, 1004);
-    EXPECT_TRUE(library.functions.back()->IsPlaceholder());
-    EXPECT_EQ(library.functions.back()->name, QStringLiteral("VOLUME + <1>"));
+    EXPECT_EQ(library.Functions().back()->id, 1004);
+    EXPECT_TRUE(library.Functions().back()->IsPlaceholder());
+    EXPECT_EQ(library.Functions().back()->name, QStringLiteral("VOLUME + <1>"));
     EXPECT_TRUE(ListsAgree(library));
 
     // The number of another real function of the output gives the custom number.
@@ -232,14 +232,14 @@ TEST_F(LibraryKeys, UpdateMovesPlaceholdersWithTheNumber)
 TEST_F(LibraryKeys, UpdateOfAMissingFunctionChangesNothing)
 {
     const auto before = IdsOf(library);
-    const QStringList names = library.functionNames;
+    const QStringList names = library.FunctionNames();
     const CLibraryKeyData source = MakeFunction(QStringLiteral("New"), 7);
     const CLibraryKeyData stale = MakeFunction(QStringLiteral("Not here"), 4);
     EXPECT_FALSE(library.UpdateKey(&source, &stale));
     EXPECT_FALSE(library.UpdateKey(nullptr, &stale));
     EXPECT_FALSE(library.UpdateKey(&source, nullptr));
     EXPECT_EQ(IdsOf(library), before);
-    EXPECT_EQ(library.functionNames, names);
+    EXPECT_EQ(library.FunctionNames(), names);
 }
 
 TEST_F(LibraryKeys, UpdateFromAPlaceholderOfTheSameLibrary)

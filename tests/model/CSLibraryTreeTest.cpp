@@ -53,12 +53,12 @@ TEST_F(LibraryTree, FunctionsGoUnderTheFoldersOfTheirOutputs)
 
     // Every shown function has its node and record; hidden ones, output 3 and placeholders have none.
     size_t shown = 0;
-    for (size_t i = 0; i < library.functions.size(); ++i) {
+    for (size_t i = 0; i < library.Functions().size(); ++i) {
         const TreeItemHandle item = library.functionItems[i];
         if (item == nullptr)
             continue;
         ++shown;
-        EXPECT_EQ(tree.At(item).data, library.functions[i].get());
+        EXPECT_EQ(tree.At(item).data, library.Functions()[i].get());
         EXPECT_EQ(tree.At(item).image, 76);
     }
     EXPECT_EQ(shown, 8u);

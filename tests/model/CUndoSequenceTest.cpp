@@ -63,7 +63,7 @@ protected:
                          .arg(library->swout)
                          .arg(library->swin);
             QStringList records;
-            for (const auto &record : library->functions) {
+            for (const auto &record : library->Functions()) {
                 if (record->IsPlaceholder())
                     continue;
                 records << QStringLiteral("  %1: %2|%3|%4|%5")
@@ -111,7 +111,7 @@ protected:
     CLibraryKeyData *AnyFunction(CSLibrary *library, bool definedOnly)
     {
         std::vector<CLibraryKeyData *> found;
-        for (const auto &record : library->functions) {
+        for (const auto &record : library->Functions()) {
             if (!definedOnly || !record->IsPlaceholder())
                 found.push_back(record.get());
         }
@@ -264,7 +264,7 @@ protected:
             MakeFunction(library->MakeCopyName(QStringLiteral("New")), 1000 * Pick(library->swout + 1)));
         auto step = std::make_unique<CUndoStep>(UndoOperation::Added, UndoObjectKind::Function);
         step->AddObject(std::move(record));
-        step->insertPosition = Pick(int(library->functions.size()) + 1) - 1;
+        step->insertPosition = Pick(int(library->Functions().size()) + 1) - 1;
         step->SetLibrary(library);
         PushUndo(std::move(step));
     }

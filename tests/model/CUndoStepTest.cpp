@@ -85,13 +85,13 @@ TEST_F(UndoSteps, DeletingTwoFunctionsAndUndoingPutsThemBackWhereTheyWere)
 // the order it was clicked); the library order must not depend on it.
 TEST_F(UndoSteps, SeveralFunctionsKeepTheirOrderWhateverTheOrderOfTheObjects)
 {
-    const QStringList namesBefore = library->functionNames;
+    const QStringList namesBefore = library->FunctionNames();
     auto remove = FunctionStep(UndoOperation::Deleted);
     remove->AddObject(Find("Vol up")); // the later function first
     remove->AddObject(Find("Mine"));
     ASSERT_TRUE(PushUndo(history, std::move(remove)));
     ASSERT_TRUE(history.Undo());
-    EXPECT_EQ(library->functionNames, namesBefore);
+    EXPECT_EQ(library->FunctionNames(), namesBefore);
     EXPECT_TRUE(ListsAgree(*library));
 
     const struct {
@@ -104,11 +104,11 @@ TEST_F(UndoSteps, SeveralFunctionsKeepTheirOrderWhateverTheOrderOfTheObjects)
         add->AddObject(std::make_unique<CLibraryKeyData>(MakeFunction(QStringLiteral("Second"), 0)));
         add->insertPosition = row.insertPosition;
         ASSERT_TRUE(PushUndo(history, std::move(add)));
-        const int first = row.firstIndex < 0 ? int(library->functions.size()) - 2 : row.firstIndex;
+        const int first = row.firstIndex < 0 ? int(library->Functions().size()) - 2 : row.firstIndex;
         EXPECT_EQ(IndexOf("First"), first) << row.insertPosition;
         EXPECT_EQ(IndexOf("Second"), first + 1) << row.insertPosition;
         ASSERT_TRUE(history.Undo());
-        EXPECT_EQ(library->functionNames, namesBefore);
+        EXPECT_EQ(library->FunctionNames(), namesBefore);
     }
 }
 
@@ -118,13 +118,13 @@ TEST_F(UndoSteps, AddingInsertsOwnCopiesAtThePositionAndTakesThemOut)
     auto record = std::make_unique<CLibraryKeyData>(MakeFunction(QStringLiteral("New"), 0));
     step->AddObject(std::move(record));
     step->insertPosition = 1;
-    const size_t count = library->functions.size();
+    const size_t count = library->Functions().size();
     ASSERT_TRUE(PushUndo(history, std::move(step)));
     EXPECT_EQ(IndexOf("New"), 1);
-    EXPECT_EQ(library->functions.size(), count + 1);
+    EXPECT_EQ(library->Functions().size(), count + 1);
     ASSERT_TRUE(history.Undo());
     EXPECT_EQ(IndexOf("New"), -1);
-    EXPECT_EQ(library->functions.size(), count);
+    EXPECT_EQ(library->Functions().size(), count);
     ASSERT_TRUE(history.Redo()); // the step kept its copy for the next insertion
     EXPECT_EQ(IndexOf("New"), 1);
 }
@@ -325,7 +325,7 @@ TEST_F(UndoSteps, AFunctionMovedToTheCustomNumberUnderItsStandardNameCanBeDelete
     move->AddObject(Find("POWER ON"));
     move->AddAfter(std::move(custom));
     ASSERT_TRUE(PushUndo(history, std::move(move)));
-    EXPECT_EQ(library->functionNames.count(QStringLiteral("POWER ON")), 1);
+    EXPECT_EQ(library->FunctionNames().count(QStringLiteral("POWER ON")), 1);
 
     auto remove = FunctionStep(UndoOperation::Deleted);
     remove->AddObject(Find("POWER ON"));
@@ -335,7 +335,7 @@ TEST_F(UndoSteps, AFunctionMovedToTheCustomNumberUnderItsStandardNameCanBeDelete
     EXPECT_EQ(Find("POWER ON")->data, QStringLiteral("p"));
     ASSERT_TRUE(history.Undo());
     EXPECT_EQ(Find("POWER ON")->id, 1);
-    EXPECT_EQ(library->functionNames.count(QStringLiteral("POWER ON")), 1);
+    EXPECT_EQ(library->FunctionNames().count(QStringLiteral("POWER ON")), 1);
     EXPECT_TRUE(ListsAgree(*library));
 
     // The same on a switch output, with the library read back from a
@@ -352,7 +352,7 @@ TEST_F(UndoSteps, AFunctionMovedToTheCustomNumberUnderItsStandardNameCanBeDelete
     snapshot->AddObject(library.get());
     snapshot->AddAfter(library->CloneByJson());
     ASSERT_TRUE(PushUndo(history, std::move(snapshot)));
-    EXPECT_EQ(library->functionNames.count(power1.name), 1);
+    EXPECT_EQ(library->FunctionNames().count(power1.name), 1);
     remove = FunctionStep(UndoOperation::Deleted);
     remove->AddObject(Find(power1.name));
     ASSERT_TRUE(PushUndo(history, std::move(remove)));

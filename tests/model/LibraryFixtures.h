@@ -42,7 +42,7 @@ inline CLibraryKeyData MakeFunction(const QString &name, int id,
 inline std::vector<std::pair<int, int>> IdsOf(const CSLibrary &library)
 {
     std::vector<std::pair<int, int>> ids;
-    for (const auto &record : library.functions)
+    for (const auto &record : library.Functions())
         ids.emplace_back(record->id, record->defined);
     return ids;
 }
@@ -50,7 +50,7 @@ inline std::vector<std::pair<int, int>> IdsOf(const CSLibrary &library)
 inline std::vector<int> PlaceholderIds(const CSLibrary &library)
 {
     std::vector<int> ids;
-    for (const auto &record : library.functions) {
+    for (const auto &record : library.Functions()) {
         if (record->IsPlaceholder())
             ids.push_back(record->id);
     }
@@ -60,11 +60,11 @@ inline std::vector<int> PlaceholderIds(const CSLibrary &library)
 // The three parallel lists must agree entry by entry.
 inline ::testing::AssertionResult ListsAgree(const CSLibrary &library)
 {
-    const size_t count = library.functions.size();
-    if (size_t(library.functionNames.size()) != count || library.functionItems.size() != count)
+    const size_t count = library.Functions().size();
+    if (size_t(library.FunctionNames().size()) != count || library.functionItems.size() != count)
         return ::testing::AssertionFailure() << "list lengths differ";
     for (size_t i = 0; i < count; ++i) {
-        if (library.functionNames.at(i) != library.functions[i]->name)
+        if (library.FunctionNames().at(i) != library.Functions()[i]->name)
             return ::testing::AssertionFailure() << "name differs at " << i;
     }
     return ::testing::AssertionSuccess();
