@@ -1,6 +1,10 @@
-// Save and open of a large catalog through the real code, beside two
-// baselines on the same bytes: parsing the JSON text alone and deciphering the
-// container alone. Run with: bash scripts/bench.sh
+// Save and open of a large catalog through the real code, beside the
+// baselines on the same bytes: jsoncpp parsing the JSON text alone, jsoncpp
+// writing the catalog's document alone, deciphering the container alone; and
+// the peak memory of the open beside the file's size.
+// Run with: bash scripts/bench.sh
+#include "bench/MallocCounter.h"
+#include "model/CCatalogFile.h"
 #include "model/CFileCrypt.h"
 #include "model/CSLibraryManager.h"
 #include "model/JsonDocument.h"
@@ -12,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +28,11 @@ constexpr int kTypesPerBrand = 4;
 constexpr int kModelsPerType = 5; // 1,000 device libraries
 constexpr int kFunctionsPerLibrary = 100;
 constexpr int kRuns = 5;
+// What the open and the save may cost, as multiples of jsoncpp's parse and write
+// alone, and the most memory the open may hold at once, in file sizes.
+constexpr double kOpenGoal = 1.3;
+constexpr double kSaveGoal = 1.5;
+constexpr double kPeakGoal = 6.0;
 
 // An NEC frame: leader, address, inverted address, command, inverted command,
 // stop bit ending the burst.
@@ -79,7 +89,8 @@ Json::Value GeneratedCatalog()
     return document;
 }
 
-double BestSeconds(const std::function<void()> &run, const std::function<void()> &prepare = {})
+double BestSeconds(const std::function<void()> &run, const std::function<void()> &prepare = {},
+                   const std::function<void()> &after = {})
 {
     double best = 1e9;
     for (int i = 0; i < kRuns; ++i) {
@@ -89,6 +100,8 @@ double BestSeconds(const std::function<void()> &run, const std::function<void()>
         run();
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         best = std::min(best, elapsed.count());
+        if (after)
+            after();
     }
     return best;
 }
@@ -102,62 +115,83 @@ std::size_t DefinedFunctions(const CSLibraryManager &catalog)
     return functions;
 }
 
-// Best save of catalog to path; text receives the JSON text written.
-double SaveSeconds(CSLibraryManager &catalog, const QString &path, std::string &text)
+double SaveSeconds(CSLibraryManager &catalog, const QString &path)
 {
     return BestSeconds([&] {
-        Json::Value document;
-        catalog.ToJson(document, QString(), -1, false, false);
-        text = WriteJsonDocument(document);
-        if (!CFileCrypt().WriteFile(CFileCrypt::kLibrary, text.data(), text.size(), path))
-            std::fprintf(stderr, "write failed\n");
-        ReleaseJsonDocument(document);
+        if (!CCatalogFile().Save(catalog, path))
+            std::fprintf(stderr, "save failed\n");
     });
 }
 
-// The parts of the fastest open; freeing the text and the document counts too.
+// The two steps of the fastest open.
 struct OpenParts {
-    double total = 1e9, readAndDecipher = 0, parse = 0, fromJson = 0, freeDocument = 0;
+    double total = 1e9, load = 0, readInto = 0;
 };
+
+// Opens path into catalog, which is replaced; false when the file is refused.
+bool Open(const QString &path, std::unique_ptr<CSLibraryManager> &catalog, OpenParts *parts = nullptr)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double>(to - from).count();
+    };
+    const auto t0 = Clock::now();
+    CCatalogFile file;
+    if (file.Load(path) != CCatalogFile::LoadResult::Loaded)
+        return false;
+    const auto t1 = Clock::now();
+    const bool read = file.ReadInto(*catalog, QStringLiteral("Bench_IR.lib"));
+    const auto t2 = Clock::now();
+    if (parts && seconds(t0, t2) < parts->total)
+        *parts = {seconds(t0, t2), seconds(t0, t1), seconds(t1, t2)};
+    return read;
+}
 
 // Best open of path into a fresh catalog each run; opened receives the
 // number of libraries read.
 double OpenSeconds(const QString &path, OpenParts &best, std::size_t &opened)
 {
     auto target = std::make_unique<CSLibraryManager>();
-    return BestSeconds(
-        [&] {
-            using Clock = std::chrono::steady_clock;
-            const auto seconds = [](Clock::time_point from, Clock::time_point to) {
-                return std::chrono::duration<double>(to - from).count();
-            };
-            const auto t0 = Clock::now();
-            Clock::time_point t1, t2, t3;
-            {
-                std::vector<char> buffer;
-                std::uint64_t length = 0;
-                CFileCrypt().ReadFile(path, buffer, length);
-                t1 = Clock::now();
-                Json::Value document;
-                ParseJsonDocument(buffer.data(), buffer.data() + length, document);
-                t2 = Clock::now();
-                target->FromJson(document, QStringLiteral("Bench_IR.lib"), false, false);
-                t3 = Clock::now();
-                ReleaseJsonDocument(document);
-            }
-            const auto t4 = Clock::now();
-            opened = target->libraries.size();
-            if (seconds(t0, t4) < best.total)
-                best = {seconds(t0, t4), seconds(t0, t1), seconds(t1, t2), seconds(t2, t3), seconds(t3, t4)};
-        },
-        [&] { target = std::make_unique<CSLibraryManager>(); });
+    return BestSeconds([&] { Open(path, target, &best); },
+                       [&] { target = std::make_unique<CSLibraryManager>(); },
+                       [&] { opened = target->libraries.size(); });
 }
 
+// Bytes held at once, at most, by an open of path into an empty catalog,
+// above what was held before it; the catalog read is part of it.
+std::ptrdiff_t OpenPeakBytes(const QString &path)
+{
+    auto target = std::make_unique<CSLibraryManager>();
+    MallocCounter::Start();
+    Open(path, target);
+    return MallocCounter::Stop();
+}
+
+// The document is freed outside the time: jsoncpp's parse is the baseline.
 double ParseAloneSeconds(const std::string &text)
 {
+    Json::Value document;
+    return BestSeconds([&] { ParseJsonDocument(text.data(), text.data() + text.size(), document); }, {},
+                       [&] { ReleaseJsonDocument(document); });
+}
+
+// jsoncpp writing the document the catalog makes of itself; text receives it.
+double WriteAloneSeconds(CSLibraryManager &catalog, std::string &text)
+{
+    Json::Value document(Json::objectValue);
+    catalog.ToJson(document, QString(), -1, false, false);
+    const double seconds = BestSeconds([&] { text = WriteJsonDocument(document); });
+    ReleaseJsonDocument(document);
+    return seconds;
+}
+
+// The document alone, as the catalog makes it and frees it.
+double ToJsonSeconds(CSLibraryManager &catalog)
+{
     return BestSeconds([&] {
-        Json::Value document;
-        ParseJsonDocument(text.data(), text.data() + text.size(), document);
+        Json::Value document(Json::objectValue);
+        catalog.ToJson(document, QString(), -1, false, false);
+        ReleaseJsonDocument(document);
     });
 }
 
@@ -177,6 +211,11 @@ double DecipherAloneSeconds(const QString &path, qint64 &fileSize)
                        [&] { body.assign(raw.begin() + 8, raw.end()); });
 }
 
+const char *Verdict(double value, double goal)
+{
+    return value <= goal ? "met" : "MISSED";
+}
+
 } // namespace
 
 int main()
@@ -188,25 +227,38 @@ int main()
     catalog.FromJson(GeneratedCatalog(), QString(), false, false);
     const std::size_t functions = DefinedFunctions(catalog);
 
-    std::string text;
-    const double save = SaveSeconds(catalog, path, text);
+    const double save = SaveSeconds(catalog, path);
     OpenParts best;
     std::size_t opened = 0;
     const double open = OpenSeconds(path, best, opened);
+    const std::ptrdiff_t openPeak = OpenPeakBytes(path);
+    std::string text;
+    const double writeAlone = WriteAloneSeconds(catalog, text);
+    const double toJson = ToJsonSeconds(catalog);
     const double parseAlone = ParseAloneSeconds(text);
     qint64 fileSize = 0;
     const double decipherAlone = DecipherAloneSeconds(path, fileSize);
 
+    const double openRatio = open / parseAlone;
+    const double saveRatio = save / writeAlone;
+    const double peakRatio = double(openPeak) / double(fileSize);
     std::printf("catalog: %zu libraries, %zu IR functions, JSON text %.1f MB, file %.1f MB\n",
                 catalog.libraries.size(), functions, text.size() / 1e6, fileSize / 1e6);
     std::printf("best of %d runs, one thread:\n", kRuns);
-    std::printf("  save (ToJson, text, encipher, write)   %8.1f ms\n", save * 1e3);
-    std::printf("  open (read, decipher, parse, FromJson) %8.1f ms  [%zu libraries]\n", open * 1e3, opened);
-    std::printf(
-        "    read+decipher %.1f ms, parse %.1f ms, FromJson %.1f ms, freeing text and document %.1f ms\n",
-        best.readAndDecipher * 1e3, best.parse * 1e3, best.fromJson * 1e3, best.freeDocument * 1e3);
+    std::printf("  save (CCatalogFile::Save)              %8.1f ms\n", save * 1e3);
+    std::printf("  open (CCatalogFile::Load + ReadInto)   %8.1f ms  [%zu libraries]\n", open * 1e3, opened);
+    std::printf("    Load (read, decipher, parse) %.1f ms, ReadInto %.1f ms\n", best.load * 1e3,
+                best.readInto * 1e3);
     std::printf("  baseline: jsoncpp parse alone          %8.1f ms\n", parseAlone * 1e3);
+    std::printf("  baseline: jsoncpp write alone          %8.1f ms\n", writeAlone * 1e3);
     std::printf("  baseline: decipher alone               %8.1f ms\n", decipherAlone * 1e3);
-    std::printf("ratio open / parse alone: %.2f (goal: under 1.5)\n", open / parseAlone);
+    std::printf("  reference: ToJson and free document    %8.1f ms\n", toJson * 1e3);
+    std::printf("ratio open / parse alone: %.2f (goal: at most %.1f, %s)\n", openRatio, kOpenGoal,
+                Verdict(openRatio, kOpenGoal));
+    std::printf("ratio save / write alone: %.2f (goal: at most %.1f, %s)\n", saveRatio, kSaveGoal,
+                Verdict(saveRatio, kSaveGoal));
+    std::printf("peak memory of the open: %.1f MB (counted malloc bytes) = %.2f x file size %.1f MB "
+                "(goal: at most %.1f, %s)\n",
+                openPeak / 1e6, peakRatio, fileSize / 1e6, kPeakGoal, Verdict(peakRatio, kPeakGoal));
     return opened == catalog.libraries.size() ? 0 : 1;
 }
