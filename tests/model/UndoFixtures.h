@@ -41,9 +41,5 @@ public:
 // What the main frame does with a new step.
 inline bool PushUndo(CUndoHistory &history, std::unique_ptr<CUndoStep> step)
 {
-    CUndoHistory::ClearList(history.redoList);
-    if (!step->Redo())
-        return false;
-    history.Push(std::move(step));
-    return true;
+    return history.Do(std::move(step));
 }

@@ -1,0 +1,462 @@
+#include "FrameFixture.h"
+#include "RecordingViews.h"
+
+#include "model/CCatalogFile.h"
+#include "model/CSLibraryManager.h"
+#include "model/CUndoStep.h"
+#include "model/JsonDocument.h"
+#include "model/RemMode.h"
+#include "platform/CDockPaneManager.h"
+#include "platform/CRibbonBar.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QToolButton>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace
+{
+
+std::string JsonOf(CSLibraryManager &catalog)
+{
+    Json::Value document(Json::objectValue);
+    catalog.ToJson(document, QString(), -1, false, false);
+    return WriteJsonDocument(document);
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class FrameFileCommands : public FrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        QDir(m_dir.path()).mkpath("Library/User");
+        m_frame = Start();
+        m_views.Attach(*m_frame);
+    }
+
+    QString LibraryFolder() const { return Folder() + "Library/User/"; }
+
+    // A library file of two device libraries, one with a function.
+    QString WriteSample(const QString &name)
+    {
+        CSLibraryManager catalog;
+        catalog.name = name;
+        CSLibrary *tv = catalog.AddLibrary("Acme", "Television", "TV-1");
+        CLibraryKeyData power;
+        power.name = "POWER";
+        power.id = 1;
+        power.data = "[38000]9000-4500 560-65535 ";
+        tv->AddKey(power.name, &power, -1);
+        catalog.AddLibrary("Acme", "Blu-Ray", "BD-2");
+        const QString path = LibraryFolder() + name;
+        EXPECT_TRUE(CCatalogFile(m_frame->LibraryKeys()).Save(catalog, path));
+        return path;
+    }
+
+    void Open(const QString &path)
+    {
+        m_ui.ChooseNextFile(path);
+        m_frame->OnCommand(ID_FILE_OPEN);
+    }
+
+    // One kept step that changes the open catalog, so the library counts as modified.
+    void Edit()
+    {
+        auto copy = m_frame->m_pCatalog->CloneByJson();
+        copy->AddLibrary("Acme", "Audio", "AMP");
+        auto step = std::make_unique<CUndoStep>(UndoOperation::ModifiedSnapshot, UndoObjectKind::Catalog);
+        step->AddObject(m_frame->m_pCatalog.get());
+        step->AddAfter(std::move(copy));
+        m_frame->PushUndo(std::move(step));
+        ASSERT_EQ(m_frame->m_undoHistory.undoList.size(), 1u);
+    }
+
+    QString DateText() const { return m_frame->m_pCatalog->GetDateText(QString()); }
+
+    std::unique_ptr<CMainFrame> m_frame;
+    RecordingViews m_views;
+};
+
+TEST(LibraryNameTest, NormalisedByTheStemBeforeTheLastFourCharacters)
+{
+    const struct {
+        const char *chosen, *normalised;
+    } cases[] = {
+        {"Hall.lib", "Hall_IR.lib"},
+        {"Hall_IR.lib", "Hall_IR.lib"},
+        {"Hall_ir.lib", "Hall_IR.lib"},
+        {"Hall_iR.rem", "Hall_IR.lib"},
+        {"Hall_IR.txt", "Hall_IR.txt"},
+        {"Hallway", "Hal_IR.lib"},
+        {"abc", "_IR.lib"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        EXPECT_EQ(CMainFrame::NormaliseLibraryName(c.chosen), c.normalised);
+    }
+}
+
+TEST_F(FrameFileCommands, NewAsksForANameThenWritesAnEmptyLibraryAtOnce)
+{
+    m_ui.ChooseNextFile(LibraryFolder() + "Hall.lib", 1);
+    m_frame->OnCommand(ID_FILE_NEW);
+
+    ASSERT_EQ(m_ui.FileDialogs().size(), 1);
+    const FileDialogRequest &asked = m_ui.FileDialogs().first();
+    EXPECT_EQ(asked.mode, FileDialogMode::Save);
+    EXPECT_EQ(asked.title, "Create New Library");
+    EXPECT_EQ(asked.filter, "IR Library file (*_IR.lib)|*_IR.lib|Remote Control files (*.rem)|*.rem||");
+    EXPECT_EQ(asked.defaultExtension, "*_IR.lib");
+    EXPECT_TRUE(asked.overwritePrompt);
+    EXPECT_EQ(asked.initialPath, LibraryFolder());
+
+    const QString path = LibraryFolder() + "Hall_IR.lib";
+    EXPECT_EQ(g_strLibraryFileName, "Hall_IR.lib");
+    EXPECT_EQ(m_frame->windowTitle(), "Solvane (" + path + ")");
+    ASSERT_NE(m_frame->m_pCatalog, nullptr);
+    EXPECT_EQ(m_frame->m_pCatalog->name, "Hall_IR.lib");
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(LibraryFolder() + "Hall.lib"));
+    EXPECT_EQ(m_views.Take(), (QStringList{"tree.SetCatalog(none)", "tree.SetCatalog", "tree.FillTree(0)",
+                                           "list.FillLists(0)", "form.UpdateControls"}));
+    EXPECT_FALSE(RemMode);
+}
+
+TEST_F(FrameFileCommands, NewRemoteProjectIsSeededWrittenAndReadBack)
+{
+    const QString path = LibraryFolder() + "Den.rem";
+    m_ui.ChooseNextFile(path, 2);
+    m_frame->OnCommand(ID_FILE_NEW);
+
+    EXPECT_TRUE(RemMode);
+    EXPECT_EQ(g_strLibraryFileName, "Den.rem");
+    EXPECT_EQ(m_frame->windowTitle(), "Solvane (" + path + ")");
+    ASSERT_NE(m_frame->m_pCatalog, nullptr);
+    QStringList models;
+    for (const auto &library : m_frame->m_pCatalog->libraries) {
+        EXPECT_EQ(library->brand->name, "Den");
+        models << library->type->name + "/" + library->model;
+    }
+    EXPECT_EQ(models, (QStringList{"Television/TV", "Cable Box/CBX", "Apple TV/ATV", "Blu-Ray/BRP",
+                                   "AV-Receiver/AVR", "Security System/SEC", "Auxiliary/LSH"}));
+    // Written, then read back into a catalog of its own.
+    const QStringList log = m_views.Take();
+    EXPECT_EQ(log.first(), "form.SelectRemoteLink");
+    EXPECT_EQ(log.count("tree.FillTree(0)"), 2);
+    CCatalogFile file(m_frame->LibraryKeys());
+    ASSERT_EQ(file.Load(path), CCatalogFile::LoadResult::Loaded);
+    CSLibraryManager written;
+    file.ReadInto(written, "Den.rem");
+    EXPECT_EQ(JsonOf(written), JsonOf(*m_frame->m_pCatalog));
+}
+
+TEST_F(FrameFileCommands, NormalisingOntoAnExistingFileAsksFirst)
+{
+    const QString existing = WriteSample("Hall_IR.lib");
+    const QByteArray before = ReadAll(existing);
+
+    m_ui.ChooseNextFile(LibraryFolder() + "Hall.lib");
+    m_ui.AnswerNext(MessageAnswer::No);
+    m_frame->OnCommand(ID_FILE_NEW);
+    ASSERT_EQ(m_ui.Messages().size(), 1);
+    EXPECT_EQ(m_ui.Messages()[0].text, "Hall_IR.lib already exists.\nDo you want to replace it?");
+    EXPECT_EQ(m_ui.Messages()[0].caption, "Create New Library");
+    EXPECT_EQ(m_ui.Messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(m_frame->m_pCatalog, nullptr);
+    EXPECT_EQ(ReadAll(existing), before);
+    EXPECT_EQ(m_frame->windowTitle(), "Solvane");
+
+    m_ui.ChooseNextFile(LibraryFolder() + "Hall.lib");
+    m_ui.AnswerNext(MessageAnswer::Yes);
+    m_frame->OnCommand(ID_FILE_NEW);
+    ASSERT_NE(m_frame->m_pCatalog, nullptr);
+    EXPECT_TRUE(m_frame->m_pCatalog->libraries.empty());
+    EXPECT_NE(ReadAll(existing), before);
+}
+
+TEST_F(FrameFileCommands, OpenReadsTheCatalogAndShowsItsPathAndDate)
+{
+    Open(WriteSample("Hall_IR.lib"));
+    ASSERT_EQ(m_ui.FileDialogs().size(), 1);
+    const FileDialogRequest &asked = m_ui.FileDialogs().first();
+    EXPECT_EQ(asked.mode, FileDialogMode::Open);
+    EXPECT_EQ(asked.title, "Open Library");
+    EXPECT_EQ(asked.filter, "IR Library files (*_IR.lib)|*_IR.lib|Remote Control files (*.rem)|*.rem||");
+    EXPECT_EQ(asked.defaultExtension, "*_IR.lib");
+
+    ASSERT_NE(m_frame->m_pCatalog, nullptr);
+    EXPECT_EQ(m_frame->m_pCatalog->libraries.size(), 2u);
+    EXPECT_FALSE(DateText().isEmpty());
+    EXPECT_EQ(m_frame->windowTitle(), "Solvane (" + LibraryFolder() + "Hall_IR.lib [" + DateText() + "])");
+    EXPECT_EQ(m_views.library.catalog, m_frame->m_pCatalog.get());
+    EXPECT_EQ(m_frame->m_pCurrentLibrary, nullptr);
+    EXPECT_EQ(m_frame->m_nSelectionKind, 0);
+    EXPECT_TRUE(m_ui.Messages().isEmpty());
+
+    // The test of the project extension is case-sensitive.
+    QFile::copy(LibraryFolder() + "Hall_IR.lib", LibraryFolder() + "Den.REM");
+    Open(LibraryFolder() + "Den.REM");
+    EXPECT_EQ(g_strLibraryFileName, "Den.REM");
+    EXPECT_FALSE(RemMode);
+}
+
+// A file that is no library changes nothing: the next Save still writes the
+// library that was open, to its own file.
+TEST_F(FrameFileCommands, BadFilesLeaveTheOpenLibraryAndItsPath)
+{
+    const QString good = WriteSample("Hall_IR.lib");
+    Open(good);
+    CSLibraryManager *open = m_frame->m_pCatalog.get();
+    const std::string openJson = JsonOf(*open);
+    const QString title = m_frame->windowTitle();
+    QDir(LibraryFolder()).mkdir("Folder_IR.lib");
+
+    const QByteArray padding(40, ' ');
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool boxed;
+    } cases[] = {
+        {"Empty_IR.lib", QByteArray(), false},
+        {"Truncated_IR.lib", ReadAll(good).left(56), false},
+        {"Picture_IR.lib", "PICL" + QByteArray(44, '\x22'), false},
+        {"Folder_IR.lib", QByteArray(), false},
+        {"Text_IR.lib", "Shopping list: milk, bread, a remote control." + padding, true},
+        {"Array_IR.lib", "[\"libraryName\", 1]" + padding, true},
+        {"Nameless_IR.lib", "{\"libraries\": []}" + padding, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = LibraryFolder() + c.name;
+        if (!QFileInfo(path).isDir()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        const int boxesBefore = int(m_ui.Messages().size());
+        m_views.Take();
+        Open(path);
+
+        ASSERT_EQ(m_ui.Messages().size(), boxesBefore + (c.boxed ? 1 : 0));
+        if (c.boxed) {
+            EXPECT_EQ(m_ui.Messages().last().text, "Unknown format of '" + path + "'");
+            EXPECT_EQ(m_ui.Messages().last().caption, "Error");
+        }
+        EXPECT_EQ(m_frame->m_pCatalog.get(), open);
+        EXPECT_EQ(JsonOf(*m_frame->m_pCatalog), openJson);
+        EXPECT_EQ(m_frame->LibraryPath(), good);
+        EXPECT_EQ(m_frame->windowTitle(), title);
+        EXPECT_TRUE(m_views.Take().isEmpty());
+    }
+
+    const QByteArray text = ReadAll(LibraryFolder() + "Text_IR.lib");
+    m_frame->OnCommand(ID_FILE_SAVE);
+    EXPECT_EQ(ReadAll(LibraryFolder() + "Text_IR.lib"), text);
+    CCatalogFile file(m_frame->LibraryKeys());
+    EXPECT_EQ(file.Load(good), CCatalogFile::LoadResult::Loaded);
+}
+
+// A save that fails keeps the file that was there, tells why, and keeps the
+// edits counted as unsaved, so closing still asks.
+TEST_F(FrameFileCommands, FailedSaveKeepsTheFileAndTheEdits)
+{
+    const QString path = WriteSample("Hall_IR.lib");
+    Open(path);
+    for (int i = 0; i < 40; ++i)
+        m_frame->m_pCatalog->AddLibrary("Acme", "Television", QString("Bulk-%1").arg(i))->comment =
+            QString(200, 'c');
+    Edit();
+    const QByteArray before = ReadAll(path);
+
+    // A file-size limit makes the write fail half-way, as a full disk would.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    m_frame->OnCommand(ID_FILE_SAVE);
+    ClickOnNextDialog("Save");
+    const bool closed = m_frame->OnClose();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(ReadAll(path), before);
+    ASSERT_EQ(m_ui.Messages().size(), 2);
+    for (const MessageRequest &box : m_ui.Messages()) {
+        EXPECT_EQ(box.caption, "Error");
+        EXPECT_TRUE(box.text.startsWith("Could not save '" + path + "':\n")) << box.text.toStdString();
+        EXPECT_GT(box.text.size(), QString("Could not save '" + path + "':\n").size());
+    }
+    EXPECT_EQ(m_frame->m_undoHistory.undoList.size(), 1u);
+    EXPECT_FALSE(closed);
+
+    // Once the disk takes it, Save empties the lists and closing asks nothing.
+    m_frame->OnCommand(ID_FILE_SAVE);
+    EXPECT_TRUE(m_frame->m_undoHistory.undoList.empty());
+    EXPECT_NE(ReadAll(path), before);
+    EXPECT_TRUE(m_frame->OnClose());
+    EXPECT_TRUE(m_ui.DialogTitles().size() == 1);
+}
+
+TEST_F(FrameFileCommands, QuerySaveAnswersDecideWhetherOpenGoesOn)
+{
+    const QString hall = WriteSample("Hall_IR.lib");
+    const QString den = WriteSample("Den_IR.lib");
+    Open(hall);
+    Edit();
+
+    ClickOnNextDialog("Cancel");
+    Open(den);
+    EXPECT_EQ(g_strLibraryFileName, "Hall_IR.lib");
+    EXPECT_EQ(m_frame->m_undoHistory.undoList.size(), 1u);
+    EXPECT_EQ(m_ui.PendingSteps(), 1) << "the file dialog is not shown after Cancel";
+
+    const QByteArray hallBefore = ReadAll(hall);
+    ClickOnNextDialog("None");
+    m_frame->OnCommand(ID_FILE_OPEN);
+    EXPECT_EQ(g_strLibraryFileName, "Den_IR.lib");
+    EXPECT_EQ(ReadAll(hall), hallBefore);
+    EXPECT_TRUE(m_frame->m_undoHistory.undoList.empty());
+
+    Edit();
+    ClickOnNextDialog("Save");
+    Open(hall);
+    EXPECT_EQ(g_strLibraryFileName, "Hall_IR.lib");
+    CCatalogFile file(m_frame->LibraryKeys());
+    ASSERT_EQ(file.Load(den), CCatalogFile::LoadResult::Loaded);
+    CSLibraryManager saved;
+    file.ReadInto(saved, "Den_IR.lib");
+    EXPECT_EQ(saved.libraries.size(), 3u) << "the edit was saved before the other file was opened";
+    EXPECT_EQ(m_ui.DialogTitles(), QStringList(3, "Library was not Saved!"));
+}
+
+TEST_F(FrameFileCommands, SaveAsNormalisesAndRetitles)
+{
+    // Without a catalog nothing is written, yet the path and title change.
+    m_ui.ChooseNextFile(LibraryFolder() + "Empty.lib");
+    m_frame->OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(m_ui.FileDialogs().last().title, "Save Library As");
+    EXPECT_EQ(m_ui.FileDialogs().last().filter, "IR Library file (*_IR.lib)|*_IR.lib||");
+    EXPECT_EQ(m_frame->windowTitle(), "Solvane (" + LibraryFolder() + "Empty_IR.lib [])");
+    EXPECT_FALSE(QFile::exists(LibraryFolder() + "Empty_IR.lib"));
+    m_frame->OnCommand(ID_FILE_SAVE);
+    EXPECT_FALSE(QFile::exists(LibraryFolder() + "Empty_IR.lib"));
+
+    Open(WriteSample("Hall_IR.lib"));
+    Edit();
+    QDir(m_dir.path()).mkdir("Other");
+    m_ui.ChooseNextFile(Folder() + "Other/Den.rem");
+    m_frame->OnCommand(ID_FILE_SAVE_AS);
+    const QString copy = Folder() + "Other/Den_IR.lib";
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(m_frame->LibraryPath(), copy);
+    EXPECT_EQ(m_frame->windowTitle(), "Solvane (" + copy + " [" + DateText() + "])");
+    EXPECT_TRUE(m_frame->m_undoHistory.undoList.empty());
+
+    // A folder that cannot be written keeps the file that was open.
+    m_ui.ChooseNextFile(Folder() + "Missing/Den_IR.lib");
+    m_frame->OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(m_ui.Messages().last().caption, "Error");
+    EXPECT_EQ(m_frame->LibraryPath(), copy);
+}
+
+TEST_F(FrameFileCommands, ImportFillsTheImportPaneAndLaterTogglesIt)
+{
+    Open(WriteSample("Hall_IR.lib"));
+    Edit();
+    const QString title = m_frame->windowTitle();
+    CSLibraryManager *open = m_frame->m_pCatalog.get();
+    const QString source = WriteSample("Source_IR.lib");
+    m_views.Take();
+
+    m_ui.ChooseNextFile(source);
+    m_frame->OnCommand(ID_FILE_IMPORT);
+    EXPECT_EQ(m_ui.FileDialogs().last().title, "Open Import Library");
+    EXPECT_EQ(m_ui.FileDialogs().last().filter, "IR Library files (*_IR.lib)|*_IR.lib||");
+    EXPECT_FALSE(m_frame->PaneManager()->IsClosed(CMainFrame::ImportPaneId));
+    ASSERT_NE(m_frame->m_pImportCatalog, nullptr);
+    EXPECT_EQ(m_frame->m_pImportCatalog->libraries.size(), 2u);
+    EXPECT_EQ(g_strImportFileName, "Source_IR.lib");
+    EXPECT_EQ(m_views.Take(),
+              (QStringList{"import.SetCatalog(none)", "import.SetCatalog", "import.FillTree(0)"}));
+    EXPECT_EQ(m_frame->m_pCatalog.get(), open);
+    EXPECT_EQ(m_frame->m_undoHistory.undoList.size(), 1u);
+    EXPECT_EQ(m_frame->windowTitle(), title);
+
+    m_frame->OnCommand(ID_FILE_IMPORT);
+    EXPECT_TRUE(m_frame->PaneManager()->IsClosed(CMainFrame::ImportPaneId));
+    m_frame->OnCommand(ID_FILE_IMPORT);
+    EXPECT_FALSE(m_frame->PaneManager()->IsClosed(CMainFrame::ImportPaneId));
+    EXPECT_EQ(m_ui.FileDialogs().size(), 2) << "toggling asks for no file";
+}
+
+TEST_F(FrameFileCommands, BadImportKeepsTheImportCatalog)
+{
+    m_ui.ChooseNextFile(WriteSample("Source_IR.lib"));
+    m_frame->ImportLibraryFile();
+    CSLibraryManager *imported = m_frame->m_pImportCatalog.get();
+    const QString bad = LibraryFolder() + "Bad_IR.lib";
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(60, '#'));
+    file.close();
+
+    m_ui.ChooseNextFile(bad);
+    m_frame->ImportLibraryFile();
+    EXPECT_EQ(m_ui.MessageTexts(), QStringList{"Unknown format of '" + bad + "'"});
+    EXPECT_EQ(m_frame->m_pImportCatalog.get(), imported);
+    EXPECT_EQ(g_strImportFileName, "Source_IR.lib");
+}
+
+// Made with New, edited, saved and closed: the next start opens it again and
+// it comes back as it was.
+TEST_F(FrameFileCommands, RestartReopensTheLastLibraryUnchanged)
+{
+    m_ui.ChooseNextFile(LibraryFolder() + "Hall.lib");
+    m_frame->OnCommand(ID_FILE_NEW);
+    Edit();
+    CSLibrary *tv = m_frame->m_pCatalog->AddLibrary("Acme", "Television", "TV-9");
+    CLibraryKeyData mute;
+    mute.name = "MUTE";
+    mute.id = 7;
+    mute.data = "[36000]889-889 1778-65535 ";
+    mute.description = QString::fromLatin1("Stumm \xe9");
+    tv->AddKey(mute.name, &mute, -1);
+    tv->comment = "Living room";
+    m_frame->OnCommand(ID_FILE_SAVE);
+    const std::string saved = JsonOf(*m_frame->m_pCatalog);
+    ASSERT_TRUE(m_frame->OnClose());
+    m_frame.reset();
+
+    m_frame = Start();
+    const QString path = LibraryFolder() + "Hall_IR.lib";
+    EXPECT_EQ(m_frame->LibraryPath(), path);
+    ASSERT_NE(m_frame->m_pCatalog, nullptr);
+    EXPECT_EQ(JsonOf(*m_frame->m_pCatalog), saved);
+    EXPECT_EQ(m_frame->windowTitle(), "Solvane (" + path + " [" + DateText() + "])");
+    EXPECT_TRUE(m_frame->m_undoHistory.undoList.empty());
+}
+
+TEST_F(FrameFileCommands, StartWithARemoteProjectSwitchesItsMode)
+{
+    const QString path = WriteSample("Den.rem");
+    WriteSettings("[Project]\nproject=" + path.toUtf8() + "\n");
+    auto frame = Start();
+    EXPECT_TRUE(RemMode);
+    ASSERT_NE(frame->m_pCatalog, nullptr);
+    EXPECT_EQ(frame->windowTitle(),
+              "Solvane (" + path + " [" + frame->m_pCatalog->GetDateText(QString()) + "])");
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "app/CMainFrame.h"
+#include "app/IDevicePropertiesView.h"
+#include "app/IFunctionListView.h"
+#include "app/IImportExplorerView.h"
+#include "app/ILibraryExplorerView.h"
+#include "model/CSLibraryManager.h"
+#include "model/CUndoStep.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// Stand-ins for the frame's views: each call is written to one shared log as
+// "<view>.<call>", so a test sees what reached which view and in what order.
+// A copy answers with what the test's factory makes (nothing by default).
+class RecordingViews
+{
+public:
+    using StepFactory = std::function<std::unique_ptr<CUndoStep>()>;
+
+    struct Library : ILibraryExplorerView {
+        explicit Library(QStringList &log) : log(log) {}
+        void SetCatalog(CSLibraryManager *shown) override
+        {
+            catalog = shown;
+            log << (shown ? "tree.SetCatalog" : "tree.SetCatalog(none)");
+        }
+        void FillTree(bool keepScroll) override { log << QString("tree.FillTree(%1)").arg(keepScroll); }
+        std::unique_ptr<CUndoStep> CopySelection(int kind) override
+        {
+            log << QString("tree.Copy(%1)").arg(kind);
+            return copy ? copy() : nullptr;
+        }
+        bool DeleteSelection(int kind) override
+        {
+            log << QString("tree.Delete(%1)").arg(kind);
+            return false;
+        }
+        bool PasteItems(const CUndoStep *clipboard) override
+        {
+            log << QString("tree.Paste(%1)").arg(int(clipboard->kind));
+            return false;
+        }
+        QStringList &log;
+        CSLibraryManager *catalog = nullptr;
+        StepFactory copy;
+    };
+
+    struct Import : IImportExplorerView {
+        explicit Import(QStringList &log) : log(log) {}
+        void SetCatalog(CSLibraryManager *shown) override
+        {
+            catalog = shown;
+            log << (shown ? "import.SetCatalog" : "import.SetCatalog(none)");
+        }
+        void FillTree(bool keepScroll) override { log << QString("import.FillTree(%1)").arg(keepScroll); }
+        QStringList &log;
+        CSLibraryManager *catalog = nullptr;
+    };
+
+    struct List : IFunctionListView {
+        explicit List(QStringList &log) : log(log) {}
+        void FillLists(bool keepScroll) override { log << QString("list.FillLists(%1)").arg(keepScroll); }
+        std::unique_ptr<CUndoStep> CopySelection() override
+        {
+            log << "list.Copy";
+            return copy ? copy() : nullptr;
+        }
+        bool DeleteSelection() override
+        {
+            log << "list.Delete";
+            return false;
+        }
+        bool PasteFunctions(const CUndoStep *) override
+        {
+            log << "list.Paste";
+            return false;
+        }
+        void ExportText() override { log << "list.ExportText"; }
+        QStringList &log;
+        StepFactory copy;
+    };
+
+    struct Form : IDevicePropertiesView {
+        explicit Form(QStringList &log) : log(log) {}
+        void UpdateControls() override { log << "form.UpdateControls"; }
+        void SelectRemoteLink() override { log << "form.SelectRemoteLink"; }
+        QStringList &log;
+    };
+
+    void Attach(CMainFrame &frame)
+    {
+        frame.SetViews({&library, &import, &form});
+        frame.SetListFrame(&list);
+    }
+
+    // The log since the last call, emptied.
+    QStringList Take()
+    {
+        QStringList taken;
+        taken.swap(log);
+        return taken;
+    }
+
+    QStringList log;
+    Library library{log};
+    Import import{log};
+    List list{log};
+    Form form{log};
+};
