@@ -92,6 +92,15 @@ FileDialogResult CQtModalUi::ChooseFile(QWidget *parent, const FileDialogRequest
     const QString suffix = FileDialog::ToSuffix(request.defaultExtension);
     if (!suffix.isEmpty())
         dialog.setDefaultSuffix(suffix);
+    // As in the classic dialog, a name typed without an extension gets that
+    // of the file type chosen.
+    if (request.filterIndex > 1 && request.filterIndex <= filters.size())
+        dialog.setDefaultSuffix(FileDialog::SuffixOfNameFilter(filters[request.filterIndex - 1]));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffix](const QString &filter) {
+                         const QString own = FileDialog::SuffixOfNameFilter(filter);
+                         dialog.setDefaultSuffix(own.isEmpty() ? suffix : own);
+                     });
 
     const QFileInfo initial(request.initialPath);
     if (!request.initialPath.isEmpty()) {

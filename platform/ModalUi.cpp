@@ -87,6 +87,17 @@ QString FileDialog::ToSuffix(const QString &defaultExtension)
     return dot < 0 ? defaultExtension : defaultExtension.mid(dot + 1);
 }
 
+QString FileDialog::SuffixOfNameFilter(const QString &nameFilter)
+{
+    const qsizetype open = nameFilter.lastIndexOf(u'(');
+    const qsizetype close = nameFilter.lastIndexOf(u')');
+    if (open < 0 || close < open)
+        return QString();
+    const QString first = nameFilter.mid(open + 1, close - open - 1).section(u' ', 0, 0);
+    const QString suffix = first.contains(u'.') ? ToSuffix(first) : QString();
+    return suffix.contains(u'*') ? QString() : suffix;
+}
+
 int ModalDialog::Run(QDialog &dialog)
 {
     return ModalUi::Current().RunDialog(dialog);

@@ -35,6 +35,9 @@ QString GetSaveFileName(QWidget *parent, const QString &title, const QString &fi
 QStringList ToNameFilters(const QString &filter);
 // "*_IR.lib" -> "lib", ".rem" -> "rem", "txt" -> "txt".
 QString ToSuffix(const QString &defaultExtension);
+// The suffix a name typed under a filter gets: that of the filter's first
+// pattern ("Remote Control files (*.rem)" -> "rem"); empty for "*" or none.
+QString SuffixOfNameFilter(const QString &nameFilter);
 } // namespace FileDialog
 
 namespace ModalDialog

@@ -1,9 +1,14 @@
 #include "platform/ModalUi.h"
+#include "platform/CQtModalUi.h"
 #include "platform/CScriptedModalUi.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(ModalUiTest, ScriptRecordsBoxesAndGivesItsAnswers)
@@ -93,4 +98,44 @@ TEST(ModalUiTest, ClassicFiltersBecomeQtNameFilters)
               QStringList({"Listing (*.pro)", "All (*)"}));
     EXPECT_EQ(FileDialog::ToSuffix("*_IR.lib"), "lib");
     EXPECT_EQ(FileDialog::ToSuffix("rem"), "rem");
+    EXPECT_EQ(FileDialog::SuffixOfNameFilter("Remote Control files (*.rem)"), "rem");
+    EXPECT_EQ(FileDialog::SuffixOfNameFilter("IR Library file (*_IR.lib)"), "lib");
+    EXPECT_EQ(FileDialog::SuffixOfNameFilter("Text (*.txt *.pro)"), "txt");
+    EXPECT_EQ(FileDialog::SuffixOfNameFilter("All (*)"), "");
+    EXPECT_EQ(FileDialog::SuffixOfNameFilter("All (*.*)"), "");
+}
+
+// The real dialog: a name typed without an extension gets that of the file
+// type chosen, as in the classic dialog.
+TEST(ModalUiTest, TypedNameTakesTheSuffixOfTheChosenFileType)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FileDialogRequest request;
+    request.mode = FileDialogMode::Save;
+    request.title = "Create New Library";
+    request.filter = "IR Library file (*_IR.lib)|*_IR.lib|Remote Control files (*.rem)|*.rem||";
+    request.initialPath = dir.path();
+    request.defaultExtension = "*_IR.lib";
+
+    const auto typeAndAccept = [](const QString &filter) {
+        QTimer::singleShot(0, [filter] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (!filter.isEmpty()) {
+                dialog->selectNameFilter(filter);
+                emit dialog->filterSelected(filter);
+            }
+            dialog->findChild<QLineEdit *>("fileNameEdit")->setText("Den");
+            static_cast<QDialog *>(dialog)->accept(); // the file dialog's own accept
+        });
+    };
+    CQtModalUi ui;
+    typeAndAccept("Remote Control files (*.rem)");
+    EXPECT_EQ(ui.ChooseFile(nullptr, request).path, dir.filePath("Den.rem"));
+    typeAndAccept(QString());
+    const FileDialogResult result = ui.ChooseFile(nullptr, request);
+    EXPECT_EQ(result.path, dir.filePath("Den.lib"));
+    EXPECT_EQ(result.filterIndex, 1);
 }
