@@ -17,12 +17,14 @@ void SeedSalt()
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 
-// What the catalog reader refuses: anything but an object whose
-// "libraryName" is a string.
+// A catalog document is an object whose "libraryName" is a string; an empty
+// catalog is written as an empty object, and reads back as one.
 bool IsCatalogDocument(const Json::Value &document)
 {
     if (!document.isObject())
         return false;
+    if (document.empty())
+        return true;
     const Json::Value *name = document.find("libraryName", "libraryName" + 11);
     return name && name->type() == Json::stringValue;
 }

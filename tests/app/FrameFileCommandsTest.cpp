@@ -448,6 +448,21 @@ TEST_F(FrameFileCommands, RestartReopensTheLastLibraryUnchanged)
     EXPECT_TRUE(m_frame->m_undoHistory.undoList.empty());
 }
 
+TEST_F(FrameFileCommands, NewLibraryLeftEmptyReopensEmpty)
+{
+    m_ui.ChooseNextFile(LibraryFolder() + "Hall.lib");
+    m_frame->OnCommand(ID_FILE_NEW);
+    ASSERT_TRUE(m_frame->OnClose());
+    m_frame.reset();
+
+    m_frame = Start();
+    const QString path = LibraryFolder() + "Hall_IR.lib";
+    EXPECT_TRUE(m_ui.Messages().isEmpty());
+    ASSERT_NE(m_frame->m_pCatalog, nullptr);
+    EXPECT_TRUE(m_frame->m_pCatalog->libraries.empty());
+    EXPECT_EQ(m_frame->windowTitle(), "Solvane (" + path + " [])");
+}
+
 TEST_F(FrameFileCommands, StartWithARemoteProjectSwitchesItsMode)
 {
     const QString path = WriteSample("Den.rem");

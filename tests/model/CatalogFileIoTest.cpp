@@ -51,6 +51,23 @@ TEST_F(CatalogFileIoTest, SavedCatalogReadsBackTheSame)
     EXPECT_FALSE(file.ReadInto(read, "Hall_IR.lib")) << "the document is gone after one read";
 }
 
+// An empty catalog is written as an empty object; it must open again.
+TEST_F(CatalogFileIoTest, EmptyCatalogReadsBackEmpty)
+{
+    CSLibraryManager empty;
+    empty.name = "New_IR.lib";
+    const QString path = PathOf("New_IR.lib");
+    ASSERT_TRUE(CCatalogFile().Save(empty, path));
+
+    CCatalogFile file;
+    ASSERT_EQ(file.Load(path), CCatalogFile::LoadResult::Loaded);
+    CSLibraryManager read;
+    read.AddLibrary("Old", "Television", "TV");
+    file.ReadInto(read, "New_IR.lib");
+    EXPECT_TRUE(read.libraries.empty());
+    EXPECT_TRUE(read.brands.empty());
+}
+
 TEST_F(CatalogFileIoTest, BadFilesAreRefusedWithTheirKind)
 {
     QDir(m_dir.path()).mkdir("folder_IR.lib");
