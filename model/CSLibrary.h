@@ -162,7 +162,7 @@ private:
     void EraseMarked(const RecordFlags &erase) const;
     void EraseRecords(const RecordFlags &erase);
 
-    template <class Matches> int FirstIndexWhere(Matches matches) const;
+    template <class Matches> int FirstIndexWhere(Matches matches, bool placeholderMayMatch = true) const;
     int IndexOfId(int id) const;
     void InsertAt(int index, const QString &name, std::unique_ptr<CLibraryKeyData> record);
     void EraseAt(int index);

@@ -118,15 +118,16 @@ void CSLibrary::GetFreeFunctionNames(QStringList &names, int output) const
 
 // The index of the first record for which matches(index) holds, or -1. While
 // the placeholders wait, a match among the records held is the first match
-// for good (making them only appends), so they are made only when none is.
-template <class Matches> int CSLibrary::FirstIndexWhere(Matches matches) const
+// for good (making them only appends), so they are made only when none is
+// and a placeholder may match.
+template <class Matches> int CSLibrary::FirstIndexWhere(Matches matches, bool placeholderMayMatch) const
 {
     const int held = static_cast<int>(functions.size());
     for (int i = 0; i < held; ++i) {
         if (matches(i))
             return i;
     }
-    if (!m_pendingPlaceholders)
+    if (!m_pendingPlaceholders || !placeholderMayMatch)
         return -1;
     EnsurePlaceholders();
     for (int i = held; i < static_cast<int>(functions.size()); ++i) {
@@ -138,9 +139,13 @@ template <class Matches> int CSLibrary::FirstIndexWhere(Matches matches) const
 
 int CSLibrary::FindKeyIndex(const QString &name, bool onlyPlaceholders) const
 {
-    return FirstIndexWhere([&](int i) {
-        return functionNames.at(i) == name && (!onlyPlaceholders || functions[i]->IsPlaceholder());
-    });
+    // Placeholders bear the names of their ids, never an empty one: a library
+    // restored with nothing selected needs none.
+    return FirstIndexWhere(
+        [&](int i) {
+            return functionNames.at(i) == name && (!onlyPlaceholders || functions[i]->IsPlaceholder());
+        },
+        !name.isEmpty());
 }
 
 CLibraryKeyData *CSLibrary::FindKeyByName(const QString &name) const

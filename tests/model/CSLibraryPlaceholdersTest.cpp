@@ -100,6 +100,7 @@ TEST(LibraryPlaceholders, OnlyWhatOffersOrEditsPlaceholdersMakesThem)
              l.RestoreFrom(l.CloneByJson().get());
          },
          false},
+        {"restore with nothing selected", [](CSLibrary &l) { l.RestoreFrom(l.CloneByJson().get()); }, false},
         {"change the ports",
          [](CSLibrary &l) {
              auto s = l.CloneSettings();
