@@ -475,3 +475,23 @@ TEST_F(FrameFileCommands, StartWithARemoteProjectSwitchesItsMode)
 }
 
 } // namespace
+
+// An installation may key its library files with values of its own.
+TEST_F(FrameFileCommands, ContainerKeysComeFromTheSettings)
+{
+    WriteSettings("[Container]\nlibrary=00112233 44556677 8899AABB\nchain=too short\n");
+    auto frame = Start();
+    const ContainerKeys defaults;
+    EXPECT_EQ(ContainerKeys::ToHex(frame->LibraryKeys().libraryKey), "00112233445566778899aabb");
+    EXPECT_EQ(frame->LibraryKeys().initialChain, defaults.initialChain);
+    EXPECT_EQ(frame->LibraryKeys().projectKey, defaults.projectKey);
+
+    QDir(m_dir.path()).mkpath("Other");
+    m_ui.ChooseNextFile(Folder() + "Other/Keyed.lib");
+    frame->OnCommand(ID_FILE_NEW);
+    frame->m_pCatalog->AddLibrary("Acme", "Television", "TV");
+    frame->OnCommand(ID_FILE_SAVE);
+    const QString path = Folder() + "Other/Keyed_IR.lib";
+    EXPECT_EQ(CCatalogFile(frame->LibraryKeys()).Load(path), CCatalogFile::LoadResult::Loaded);
+    EXPECT_NE(CCatalogFile(defaults).Load(path), CCatalogFile::LoadResult::Loaded);
+}
