@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 namespace
@@ -72,7 +73,9 @@ bool CCatalogFile::ReadInto(CSLibraryManager &catalog, const QString &catalogNam
     if (!m_loaded)
         return false;
     catalog.Clear();
-    const bool read = catalog.FromJson(m_document, catalogName, false, false);
+    // Consumed as it is read: the catalog takes the memory of the document
+    // piece by piece instead of adding to it.
+    const bool read = catalog.FromJson(std::move(m_document), catalogName, false, false);
     ReleaseJsonDocument(m_document);
     m_loaded = false;
     return read;

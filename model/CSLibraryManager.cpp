@@ -199,6 +199,18 @@ void CSLibraryManager::ToJson(Json::Value &document, const QString &filter, int 
 bool CSLibraryManager::FromJson(const Json::Value &document, const QString &catalogName, bool keep,
                                 bool makeUnique)
 {
+    return ReadDocument(document, catalogName, keep, makeUnique, false);
+}
+
+bool CSLibraryManager::FromJson(Json::Value &&document, const QString &catalogName, bool keep,
+                                bool makeUnique)
+{
+    return ReadDocument(document, catalogName, keep, makeUnique, true);
+}
+
+bool CSLibraryManager::ReadDocument(const Json::Value &document, const QString &catalogName, bool keep,
+                                    bool makeUnique, bool consume)
+{
     QString libraryName;
     if (!ReadRequiredString(document, "libraryName", libraryName))
         return false;
@@ -212,22 +224,23 @@ bool CSLibraryManager::FromJson(const Json::Value &document, const QString &cata
             format = std::max(FindLibraryFormat(text), 0);
     }
     for (const Json::Value &brandObject : JsonArrayMember(document, "libraries"))
-        ReadBrand(brandObject, catalogName, makeUnique);
+        ReadBrand(brandObject, catalogName, makeUnique, consume);
     return true;
 }
 
-void CSLibraryManager::ReadBrand(const Json::Value &brandObject, const QString &catalogName, bool makeUnique)
+void CSLibraryManager::ReadBrand(const Json::Value &brandObject, const QString &catalogName, bool makeUnique,
+                                 bool consume)
 {
     QString brandName;
     if (!ReadRequiredString(brandObject, "brand", brandName))
         return;
     CSLibraryBrand &brand = FindOrAddBrand(ApplyBrandAlias(brandName), brandObject);
     for (const Json::Value &typeObject : JsonArrayMember(brandObject, "deviceTypes"))
-        ReadType(typeObject, brand, catalogName, makeUnique);
+        ReadType(typeObject, brand, catalogName, makeUnique, consume);
 }
 
 void CSLibraryManager::ReadType(const Json::Value &typeObject, CSLibraryBrand &brand,
-                                const QString &catalogName, bool makeUnique)
+                                const QString &catalogName, bool makeUnique, bool consume)
 {
     QString typeName;
     if (!ReadRequiredString(typeObject, "dtype", typeName))
@@ -241,8 +254,14 @@ void CSLibraryManager::ReadType(const Json::Value &typeObject, CSLibraryBrand &b
     CSLibraryType &type = FindOrAddType(typeName, typeId, typeObject);
     CSLibraryEntry &brandEntry = *brand.GetEntry(&type);
     CSLibraryEntry &typeEntry = *type.GetEntry(&brand);
-    for (const Json::Value &modelObject : JsonArrayMember(typeObject, "models"))
+    for (const Json::Value &modelObject : JsonArrayMember(typeObject, "models")) {
         ReadModel(modelObject, brand, type, brandEntry, typeEntry, catalogName, makeUnique);
+        // The document came as an rvalue, so it is ours to change. The model's
+        // object goes while it is still in the cache, and the next libraries
+        // reuse its memory.
+        if (consume)
+            Json::Value().swap(const_cast<Json::Value &>(modelObject));
+    }
 }
 
 void CSLibraryManager::ReadModel(const Json::Value &modelObject, CSLibraryBrand &brand, CSLibraryType &type,

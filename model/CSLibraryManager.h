@@ -47,6 +47,11 @@ public:
     // False when the document is not an object or its "libraryName" is not a
     // string; the catalog is then unchanged. Malformed parts are skipped.
     bool FromJson(const Json::Value &document, const QString &catalogName, bool keep, bool makeUnique);
+    // The same, for a document the caller gives up: each device library's
+    // object is freed as soon as it is read, so the document shrinks while
+    // the catalog grows and the two are never both whole. What is left of the
+    // document afterwards is only its frame of brands and device types.
+    bool FromJson(Json::Value &&document, const QString &catalogName, bool keep, bool makeUnique);
 
     std::unique_ptr<CSLibraryManager> CloneByJson();
     bool RestoreFrom(CSLibraryManager *source);
@@ -91,9 +96,13 @@ private:
     void DeleteLibrary(CSLibrary *library);
     void DeleteType(CSLibraryType *type);
     void ForgetSelection(const void *object);
-    void ReadBrand(const Json::Value &brandObject, const QString &catalogName, bool makeUnique);
+    // With consume the models' objects are freed once read; the document is
+    // then the caller's to give up (FromJson of an rvalue).
+    bool ReadDocument(const Json::Value &document, const QString &catalogName, bool keep, bool makeUnique,
+                      bool consume);
+    void ReadBrand(const Json::Value &brandObject, const QString &catalogName, bool makeUnique, bool consume);
     void ReadType(const Json::Value &typeObject, CSLibraryBrand &brand, const QString &catalogName,
-                  bool makeUnique);
+                  bool makeUnique, bool consume);
     void ReadModel(const Json::Value &modelObject, CSLibraryBrand &brand, CSLibraryType &type,
                    CSLibraryEntry &brandEntry, CSLibraryEntry &typeEntry, const QString &catalogName,
                    bool makeUnique);

@@ -1,12 +1,15 @@
 #include "model/CSLibraryManager.h"
+#include "CatalogFixtures.h"
 #include "model/JsonDocument.h"
 
 #include <QObject>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -131,6 +134,77 @@ TEST(CSLibraryManager, DuplicateModelsMergeOnLoadAndGetCopyNamesOnPaste)
     EXPECT_EQ(loaded.libraries[2]->swin, 2);
     EXPECT_EQ(loaded.brands[0]->entries[0]->libraries.size(), 3u);
     EXPECT_EQ(loaded.types[0]->entries[0]->libraries.size(), 3u);
+}
+
+// Every element of every "models" array of the document.
+std::vector<Json::Value> ModelElements(const Json::Value &document)
+{
+    std::vector<Json::Value> models;
+    const auto arrayOf = [](const Json::Value &object, const char *key) {
+        return object.isObject() && object[key].isArray() ? object[key] : Json::Value(Json::arrayValue);
+    };
+    for (const Json::Value &brand : arrayOf(document, "libraries"))
+        for (const Json::Value &type : arrayOf(brand, "deviceTypes"))
+            for (const Json::Value &model : arrayOf(type, "models"))
+                models.push_back(model);
+    return models;
+}
+
+TEST(CSLibraryManager, ConsumingReadMakesTheSameCatalogAndFreesEveryModelObject)
+{
+    const std::string duplicates = R"({"libraryName": "Home", "libraryFormat": "gc", "libraries": [
+        {"brand": "Sony", "expand": false, "deviceTypes": [{"dtype": "Television", "models": [
+            {"model": "TV", "swout": 1, "extkeys": {"A": {"data": "[38000]1-2 ", "id": 0},
+                                                    "OUT": {"data": "[36000]5-6 ", "id": 1001}}},
+            {"model": "TV", "swin": 2, "extkeys": {"B": {"data": "[38000]3-4 ", "id": 0}}}]},
+          {"dtype": "Tuner", "models": [{"model": "T1", "keys": {"POWER": "[38000]7-8 9-10 "}}]}]},
+        {"brand": "Acme", "deviceTypes": [{"dtype": "Tuner", "models": [{"model": "T2"}]}]}]})";
+    const std::string mixed = R"({"libraryName": "Mixed", "libraries": [5, {"brand": 3},
+        {"brand": "Good", "deviceTypes": [null, {"dtype": ["x"]},
+            {"dtype": "Tuner", "models": [[], 7, {"model": 1}, {"model": "Kept"}, {"model": "Also", "extkeys": [1]}]},
+            {"dtype": "Odd", "models": {"model": "NotAnArray"}}]}]})";
+    struct Case {
+        const char *name;
+        const std::string &text;
+        bool keep, makeUnique; // the second read, into what the first made
+    };
+    const Case cases[] = {
+        {"replace", duplicates, false, false},
+        {"merge", duplicates, true, false},
+        {"paste", duplicates, true, true},
+        {"malformed parts", mixed, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Json::Value document = Parse(c.text);
+        CSLibraryManager constRead, consumed;
+        for (CSLibraryManager *catalog : {&constRead, &consumed})
+            EXPECT_TRUE(catalog->FromJson(document, "home_IR.lib", false, false));
+
+        EXPECT_TRUE(constRead.FromJson(document, "", c.keep, c.makeUnique));
+        Json::Value given = document;
+        EXPECT_TRUE(consumed.FromJson(std::move(given), "", c.keep, c.makeUnique));
+
+        EXPECT_TRUE(IndexAgrees(consumed));
+        EXPECT_EQ(Models(consumed), Models(constRead));
+        EXPECT_EQ(Names(consumed.brands), Names(constRead.brands));
+        EXPECT_EQ(Names(consumed.types), Names(constRead.types));
+        for (std::size_t i = 0; i < consumed.libraries.size() && i < constRead.libraries.size(); ++i) {
+            EXPECT_EQ(consumed.libraries[i]->catalogName, constRead.libraries[i]->catalogName);
+            EXPECT_EQ(consumed.libraries[i]->FunctionNames(), constRead.libraries[i]->FunctionNames());
+        }
+        Json::Value fromConsumed, fromConstRead;
+        consumed.ToJson(fromConsumed, QString(), -1, true, false);
+        constRead.ToJson(fromConstRead, QString(), -1, true, false);
+        EXPECT_EQ(fromConsumed, fromConstRead);
+
+        // The frame of brands and types stays; no model's object does.
+        const std::vector<Json::Value> before = ModelElements(document);
+        const std::vector<Json::Value> after = ModelElements(given);
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_TRUE(
+            std::all_of(after.begin(), after.end(), [](const Json::Value &model) { return model.isNull(); }));
+    }
 }
 
 TEST(CSLibraryManager, LinkTypeAndFormatAreReadButTheLinkIsWrittenAsIR)
