@@ -91,7 +91,7 @@ void CSLibrary::ToJson(Json::Value &value, int index) const
         if (!record->IsPlaceholder() && record->id < idEnd)
             extkeys[WideToStdString(record->name)] = record->ToJson();
     }
-    object["extkeys"] = extkeys;
+    object["extkeys"] = std::move(extkeys);
 }
 
 bool CSLibrary::FromJson(const Json::Value &value, bool keepSettings, bool skipFunctions)

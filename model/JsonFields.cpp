@@ -77,5 +77,9 @@ void ReadJsonBool(const Json::Value &object, const char *key, bool &field)
 
 Json::Value JsonString(const QString &text)
 {
-    return Json::Value(WideToStdString(text));
+    // The value keeps a copy of its own, so the bytes go through a buffer
+    // that lives on: one allocation per string of a saved catalog, not two.
+    thread_local std::string bytes;
+    WideToStdString(text, bytes);
+    return Json::Value(bytes.data(), bytes.data() + bytes.size());
 }

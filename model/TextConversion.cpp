@@ -2,9 +2,16 @@
 
 std::string WideToStdString(const QString &text)
 {
+    std::string bytes;
+    WideToStdString(text, bytes);
+    return bytes;
+}
+
+void WideToStdString(const QString &text, std::string &bytes)
+{
     // Written in place rather than appended: every text of a saved catalog
     // passes through here.
-    std::string bytes(static_cast<std::size_t>(text.size()), '\0');
+    bytes.resize(static_cast<std::size_t>(text.size()));
     char *out = bytes.data();
     const QChar *in = text.constData();
     const QChar *const end = in + text.size();
@@ -19,7 +26,6 @@ std::string WideToStdString(const QString &text)
             ++in;
     }
     bytes.resize(static_cast<std::size_t>(out - bytes.data()));
-    return bytes;
 }
 
 QString StdStringToWide(const std::string &bytes)

@@ -1,6 +1,7 @@
 #include "model/FunctionNames.h"
 #include "model/CLibraryKeyData.h"
 #include "model/CSLibrary.h"
+#include "model/JsonFields.h"
 #include "model/TextConversion.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,35 @@ TEST(TextConversion, EightBitTextKeepsEveryCharacter)
 
     const QString withNul = QString(QChar(0)) + QStringLiteral("z");
     EXPECT_EQ(WideToStdString(withNul), std::string("\0z", 2));
+}
+
+// One buffer takes text after text, longer and shorter, and JSON strings made
+// the same way keep every byte, a NUL included.
+TEST(TextConversion, ReusedBufferAndJsonStringsHoldExactlyEachText)
+{
+    const struct {
+        QString text;
+        std::string bytes;
+    } cases[] = {
+        {QStringLiteral("[38000]9000-4500 560-1690 560-560 560-65535 \u00e9"),
+         "[38000]9000-4500 560-1690 560-560 560-65535 \xe9"},
+        {QStringLiteral("x\U0001F600y"), "x?y"},
+        {QString(), ""},
+        {QString(QChar(0)) + QStringLiteral("z\u20ac"), std::string("\0z?", 3)},
+        {QStringLiteral("Caf\u00e9 Audio"), "Caf\xe9 Audio"},
+    };
+    std::string buffer = "left over from before";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        WideToStdString(c.text, buffer);
+        EXPECT_EQ(buffer, c.bytes);
+        const Json::Value value = JsonString(c.text);
+        EXPECT_EQ(value.type(), Json::stringValue);
+        const char *begin = nullptr;
+        const char *end = nullptr;
+        EXPECT_TRUE(value.getString(&begin, &end));
+        EXPECT_EQ(std::string(begin, end), c.bytes);
+    }
 }
 
 } // namespace
