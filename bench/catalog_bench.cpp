@@ -1,15 +1,22 @@
-// Save and open of a large catalog through the real code, beside the
-// baselines on the same bytes: jsoncpp parsing the JSON text alone, jsoncpp
-// writing the catalog's document alone, deciphering the container alone; and
-// the peak memory of the open beside the file's size.
+// Open and save of a large catalog through the main frame's file commands,
+// beside the baselines on the same bytes: jsoncpp parsing the JSON text alone,
+// jsoncpp writing the catalog's document alone, deciphering the container
+// alone; and the peak memory of the open beside the file's size. The frame
+// runs offscreen in a program folder of its own.
 // Run with: bash scripts/bench.sh
+#include "app/CMainFrame.h"
+#include "app/ProgramFolder.h"
 #include "bench/MallocCounter.h"
 #include "model/CCatalogFile.h"
 #include "model/CFileCrypt.h"
 #include "model/CSLibraryManager.h"
 #include "model/JsonDocument.h"
+#include "platform/CScriptedModalUi.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -89,21 +96,30 @@ Json::Value GeneratedCatalog()
     return document;
 }
 
-double BestSeconds(const std::function<void()> &run, const std::function<void()> &prepare = {},
-                   const std::function<void()> &after = {})
-{
+// One measurement: the best of its runs. The measurements of a bench take
+// their runs in turn, so that a busy machine slows them all alike and the
+// ratios hold.
+struct Measure {
+    std::function<void()> run;
+    std::function<void()> prepare = {};
+    std::function<void()> after = {};
     double best = 1e9;
+};
+
+void RunInTurn(const std::vector<Measure *> &measures)
+{
     for (int i = 0; i < kRuns; ++i) {
-        if (prepare)
-            prepare();
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count());
-        if (after)
-            after();
+        for (Measure *measure : measures) {
+            if (measure->prepare)
+                measure->prepare();
+            const auto start = std::chrono::steady_clock::now();
+            measure->run();
+            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+            measure->best = std::min(measure->best, elapsed.count());
+            if (measure->after)
+                measure->after();
+        }
     }
-    return best;
 }
 
 std::size_t DefinedFunctions(const CSLibraryManager &catalog)
@@ -115,100 +131,55 @@ std::size_t DefinedFunctions(const CSLibraryManager &catalog)
     return functions;
 }
 
-double SaveSeconds(CSLibraryManager &catalog, const QString &path)
+// The main frame, offscreen, with the file at path as its library file. Any
+// box it raises is answered and counted as a failure.
+class BenchFrame
 {
-    return BestSeconds([&] {
-        if (!CCatalogFile().Save(catalog, path))
-            std::fprintf(stderr, "save failed\n");
-    });
-}
+public:
+    BenchFrame(const QString &folder, const QString &fileName)
+    {
+        ProgramFolder::SetOverride(folder);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + "profile");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder + "profile");
+        m_ready = m_frame.Create();
+        g_strLibraryFolder = folder;
+        g_strLibraryFileName = fileName;
+    }
 
-// The two steps of the fastest open.
-struct OpenParts {
-    double total = 1e9, load = 0, readInto = 0;
+    bool Ready() const { return m_ready; }
+    void Open() { m_frame.LoadLibraryFile(); }
+    void Save() { m_frame.OnFileSave(); }
+    qsizetype Boxes() const { return m_ui.Messages().size(); }
+
+private:
+    CScriptedModalUi m_ui;
+    CMainFrame m_frame;
+    bool m_ready = false;
 };
 
-// Opens path into catalog, which is replaced; false when the file is refused.
-bool Open(const QString &path, std::unique_ptr<CSLibraryManager> &catalog, OpenParts *parts = nullptr)
+// Bytes held at once, at most, by an open of path through the frame, above
+// what was held before it. The catalog read is part of it; the catalog the
+// frame held before is freed first, which the count leaves out.
+std::ptrdiff_t OpenPeakBytes(BenchFrame &frame)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto seconds = [](Clock::time_point from, Clock::time_point to) {
-        return std::chrono::duration<double>(to - from).count();
-    };
-    const auto t0 = Clock::now();
-    CCatalogFile file;
-    if (file.Load(path) != CCatalogFile::LoadResult::Loaded)
-        return false;
-    const auto t1 = Clock::now();
-    const bool read = file.ReadInto(*catalog, QStringLiteral("Bench_IR.lib"));
-    const auto t2 = Clock::now();
-    if (parts && seconds(t0, t2) < parts->total)
-        *parts = {seconds(t0, t2), seconds(t0, t1), seconds(t1, t2)};
-    return read;
-}
-
-// Best open of path into a fresh catalog each run; opened receives the
-// number of libraries read.
-double OpenSeconds(const QString &path, OpenParts &best, std::size_t &opened)
-{
-    auto target = std::make_unique<CSLibraryManager>();
-    return BestSeconds([&] { Open(path, target, &best); },
-                       [&] { target = std::make_unique<CSLibraryManager>(); },
-                       [&] { opened = target->libraries.size(); });
-}
-
-// Bytes held at once, at most, by an open of path into an empty catalog,
-// above what was held before it; the catalog read is part of it.
-std::ptrdiff_t OpenPeakBytes(const QString &path)
-{
-    auto target = std::make_unique<CSLibraryManager>();
     MallocCounter::Start();
-    Open(path, target);
+    frame.Open();
     return MallocCounter::Stop();
 }
 
-// The document is freed outside the time: jsoncpp's parse is the baseline.
-double ParseAloneSeconds(const std::string &text)
-{
-    Json::Value document;
-    return BestSeconds([&] { ParseJsonDocument(text.data(), text.data() + text.size(), document); }, {},
-                       [&] { ReleaseJsonDocument(document); });
-}
-
-// jsoncpp writing the document the catalog makes of itself; text receives it.
-double WriteAloneSeconds(CSLibraryManager &catalog, std::string &text)
-{
-    Json::Value document(Json::objectValue);
-    catalog.ToJson(document, QString(), -1, false, false);
-    const double seconds = BestSeconds([&] { text = WriteJsonDocument(document); });
-    ReleaseJsonDocument(document);
-    return seconds;
-}
-
-// The document alone, as the catalog makes it and frees it.
-double ToJsonSeconds(CSLibraryManager &catalog)
-{
-    return BestSeconds([&] {
-        Json::Value document(Json::objectValue);
-        catalog.ToJson(document, QString(), -1, false, false);
-        ReleaseJsonDocument(document);
-    });
-}
-
 // Deciphering the body of the file at path alone; fileSize receives its size.
-double DecipherAloneSeconds(const QString &path, qint64 &fileSize)
+Measure DecipherAlone(const QString &path, qint64 &fileSize, std::vector<char> &body)
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray raw = file.readAll();
     fileSize = raw.size();
-    CFileCrypt crypt;
+    auto crypt = std::make_shared<CFileCrypt>();
     std::vector<char> keyed;
     std::uint64_t keyedLength = 0;
-    crypt.ReadFile(path, keyed, keyedLength); // sets the file's key
-    std::vector<char> body;
-    return BestSeconds([&] { crypt.DecryptInPlace(body.data(), body.size()); },
-                       [&] { body.assign(raw.begin() + 8, raw.end()); });
+    crypt->ReadFile(path, keyed, keyedLength); // sets the file's key
+    return {[crypt, &body] { crypt->DecryptInPlace(body.data(), body.size()); },
+            [raw, &body] { body.assign(raw.begin() + 8, raw.end()); }};
 }
 
 const char *Verdict(double value, double goal)
@@ -218,41 +189,63 @@ const char *Verdict(double value, double goal)
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     QTemporaryDir dir;
-    const QString path = dir.filePath("Bench_IR.lib");
+    const QString folder = dir.path() + "/";
+    const QString fileName = QStringLiteral("Bench_IR.lib");
+    const QString path = folder + fileName;
 
-    CSLibraryManager catalog;
-    catalog.FromJson(GeneratedCatalog(), QString(), false, false);
-    const std::size_t functions = DefinedFunctions(catalog);
+    std::size_t libraries = 0, functions = 0;
+    std::string text; // the catalog's JSON text, as jsoncpp writes it
+    Json::Value document(Json::objectValue);
+    {
+        CSLibraryManager catalog;
+        catalog.FromJson(GeneratedCatalog(), QString(), false, false);
+        libraries = catalog.libraries.size();
+        functions = DefinedFunctions(catalog);
+        catalog.ToJson(document, QString(), -1, false, false);
+        if (!CCatalogFile().Save(catalog, path)) {
+            std::fprintf(stderr, "the catalog could not be saved to %s\n", qPrintable(path));
+            return 1;
+        }
+    }
 
-    const double save = SaveSeconds(catalog, path);
-    OpenParts best;
-    std::size_t opened = 0;
-    const double open = OpenSeconds(path, best, opened);
-    const std::ptrdiff_t openPeak = OpenPeakBytes(path);
-    std::string text;
-    const double writeAlone = WriteAloneSeconds(catalog, text);
-    const double toJson = ToJsonSeconds(catalog);
-    const double parseAlone = ParseAloneSeconds(text);
+    BenchFrame frame(folder, fileName);
+    if (!frame.Ready()) {
+        std::fprintf(stderr, "the main frame could not be created\n");
+        return 1;
+    }
+    Measure open{[&] { frame.Open(); }};
+    Measure save{[&] { frame.Save(); }};
+    Json::Value parsed;
+    Measure parseAlone{[&] { ParseJsonDocument(text.data(), text.data() + text.size(), parsed); },
+                       {},
+                       [&] { ReleaseJsonDocument(parsed); }};
+    Measure writeAlone{[&] { text = WriteJsonDocument(document); }};
+    std::vector<char> body;
     qint64 fileSize = 0;
-    const double decipherAlone = DecipherAloneSeconds(path, fileSize);
+    Measure decipherAlone = DecipherAlone(path, fileSize, body);
+    text = WriteJsonDocument(document);
+    RunInTurn({&open, &save, &writeAlone, &parseAlone, &decipherAlone});
+    ReleaseJsonDocument(document);
+    const std::ptrdiff_t openPeak = OpenPeakBytes(frame);
+    fileSize = QFileInfo(path).size();
 
-    const double openRatio = open / parseAlone;
-    const double saveRatio = save / writeAlone;
+    const double openRatio = open.best / parseAlone.best;
+    const double saveRatio = save.best / writeAlone.best;
     const double peakRatio = double(openPeak) / double(fileSize);
-    std::printf("catalog: %zu libraries, %zu IR functions, JSON text %.1f MB, file %.1f MB\n",
-                catalog.libraries.size(), functions, text.size() / 1e6, fileSize / 1e6);
-    std::printf("best of %d runs, one thread:\n", kRuns);
-    std::printf("  save (CCatalogFile::Save)              %8.1f ms\n", save * 1e3);
-    std::printf("  open (CCatalogFile::Load + ReadInto)   %8.1f ms  [%zu libraries]\n", open * 1e3, opened);
-    std::printf("    Load (read, decipher, parse) %.1f ms, ReadInto %.1f ms\n", best.load * 1e3,
-                best.readInto * 1e3);
-    std::printf("  baseline: jsoncpp parse alone          %8.1f ms\n", parseAlone * 1e3);
-    std::printf("  baseline: jsoncpp write alone          %8.1f ms\n", writeAlone * 1e3);
-    std::printf("  baseline: decipher alone               %8.1f ms\n", decipherAlone * 1e3);
-    std::printf("  reference: ToJson and free document    %8.1f ms\n", toJson * 1e3);
+    std::printf("catalog: %zu libraries, %zu IR functions, JSON text %.1f MB, file %.1f MB\n", libraries,
+                functions, text.size() / 1e6, fileSize / 1e6);
+    std::printf("best of %d runs, taken in turn, one thread:\n", kRuns);
+    std::printf("  open (CMainFrame::LoadLibraryFile)     %8.1f ms\n", open.best * 1e3);
+    std::printf("  save (CMainFrame::OnFileSave)          %8.1f ms\n", save.best * 1e3);
+    std::printf("  baseline: jsoncpp parse alone          %8.1f ms\n", parseAlone.best * 1e3);
+    std::printf("  baseline: jsoncpp write alone          %8.1f ms\n", writeAlone.best * 1e3);
+    std::printf("  baseline: decipher alone               %8.1f ms\n", decipherAlone.best * 1e3);
     std::printf("ratio open / parse alone: %.2f (goal: at most %.1f, %s)\n", openRatio, kOpenGoal,
                 Verdict(openRatio, kOpenGoal));
     std::printf("ratio save / write alone: %.2f (goal: at most %.1f, %s)\n", saveRatio, kSaveGoal,
@@ -260,5 +253,10 @@ int main()
     std::printf("peak memory of the open: %.1f MB (counted malloc bytes) = %.2f x file size %.1f MB "
                 "(goal: at most %.1f, %s)\n",
                 openPeak / 1e6, peakRatio, fileSize / 1e6, kPeakGoal, Verdict(peakRatio, kPeakGoal));
-    return opened == catalog.libraries.size() ? 0 : 1;
+    if (frame.Boxes() > 0) {
+        std::fprintf(stderr, "the frame raised %lld boxes: an open or a save failed\n",
+                     static_cast<long long>(frame.Boxes()));
+        return 1;
+    }
+    return 0;
 }
