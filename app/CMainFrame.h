@@ -196,7 +196,16 @@ private:
     // Edit commands' steps.
     bool DeleteSelection();
     bool FocusIsInSelectionView() const;
-    void RefreshTree();
+    enum class RefreshAfter { Change, Modify, Rebuild };
+    enum RefreshPart {
+        ResetPart = 0x1, // nothing current, nothing selected
+        CaptionPart = 0x2,
+        TreePart = 0x4,
+        ListPart = 0x8,
+        FormPart = 0x10,
+    };
+    static int RefreshPlan(UndoObjectKind kind, RefreshAfter after);
+    void RefreshViews(int parts, const CSLibrary *captionLibrary);
     void RefreshList(bool keepScroll);
     void RefreshForm();
     void ResetSelection();

@@ -204,12 +204,6 @@ void CMainFrame::ResetSelection()
     m_nSelectionKind = 0;
 }
 
-void CMainFrame::RefreshTree()
-{
-    if (m_views.library)
-        m_views.library->FillTree(true);
-}
-
 void CMainFrame::RefreshList(bool keepScroll)
 {
     if (m_pListFrame)
@@ -222,68 +216,57 @@ void CMainFrame::RefreshForm()
         m_views.form->UpdateControls();
 }
 
-// A catalog snapshot replaced every brand, device type and library: nothing
-// of before is current or selected.
 void CMainFrame::RefreshAfterChange(UndoObjectKind kind, void *object)
 {
-    switch (kind) {
-    case UndoObjectKind::Catalog:
-        ResetSelection();
-        m_wndCaption->SetText(QString());
-        RefreshTree();
-        RefreshList(true);
-        RefreshForm();
-        break;
-    case UndoObjectKind::Brand:
-    case UndoObjectKind::DeviceType:
-        RefreshTree();
-        break;
-    case UndoObjectKind::Library:
-        UpdateCaption(static_cast<const CSLibrary *>(object));
-        RefreshTree();
-        RefreshList(true);
-        RefreshForm();
-        break;
-    case UndoObjectKind::Function:
-        RefreshList(true);
-        break;
-    default:
-        break;
-    }
+    RefreshViews(RefreshPlan(kind, RefreshAfter::Change), static_cast<const CSLibrary *>(object));
 }
 
 void CMainFrame::RefreshAfterModify(UndoObjectKind kind)
 {
-    switch (kind) {
-    case UndoObjectKind::Catalog:
-        RefreshAfterChange(kind, nullptr);
-        break;
-    case UndoObjectKind::Brand:
-    case UndoObjectKind::DeviceType:
-        RefreshTree();
-        break;
-    case UndoObjectKind::Library:
-        RefreshList(true);
-        RefreshForm();
-        break;
-    case UndoObjectKind::Function:
-        RefreshList(true);
-        break;
-    default:
-        break;
-    }
+    RefreshViews(RefreshPlan(kind, RefreshAfter::Modify), nullptr);
 }
 
 void CMainFrame::RefreshAfterRebuild(UndoObjectKind kind)
 {
-    if (kind == UndoObjectKind::Library) {
-        UpdateCaption(m_pCurrentLibrary);
-        RefreshTree();
-        RefreshList(true);
-        RefreshForm();
-        return;
+    RefreshViews(RefreshPlan(kind, RefreshAfter::Rebuild), m_pCurrentLibrary);
+}
+
+// What an undo step of each kind can have altered, and so must be shown anew.
+int CMainFrame::RefreshPlan(UndoObjectKind kind, RefreshAfter after)
+{
+    constexpr int library = TreePart | ListPart | FormPart;
+    switch (kind) {
+    case UndoObjectKind::Catalog:
+        // A catalog snapshot replaced every brand, device type and library:
+        // nothing of before is current or selected.
+        return ResetPart | CaptionPart | library;
+    case UndoObjectKind::Brand:
+    case UndoObjectKind::DeviceType:
+        return TreePart;
+    case UndoObjectKind::Library:
+        return after == RefreshAfter::Modify ? ListPart | FormPart : CaptionPart | library;
+    case UndoObjectKind::Function:
+        return ListPart;
+    default:
+        return 0;
     }
-    RefreshAfterModify(kind);
+}
+
+// The caption shows captionLibrary, or nothing after a reset.
+void CMainFrame::RefreshViews(int parts, const CSLibrary *captionLibrary)
+{
+    if (parts & ResetPart) {
+        ResetSelection();
+        captionLibrary = nullptr;
+    }
+    if (parts & CaptionPart)
+        UpdateCaption(captionLibrary);
+    if ((parts & TreePart) && m_views.library)
+        m_views.library->FillTree(true);
+    if (parts & ListPart)
+        RefreshList(true);
+    if (parts & FormPart)
+        RefreshForm();
 }
 
 bool CMainFrame::FocusIsInSelectionView() const

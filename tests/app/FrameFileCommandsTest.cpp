@@ -8,14 +8,12 @@
 #include "model/RemMode.h"
 #include "platform/CDockPaneManager.h"
 #include "platform/CRibbonBar.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
 #include <QToolButton>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace
 {
@@ -278,18 +276,14 @@ TEST_F(FrameFileCommands, FailedSaveKeepsTheFileAndTheEdits)
     Edit();
     const QByteArray before = ReadAll(path);
 
-    // A file-size limit makes the write fail half-way, as a full disk would.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    m_frame->OnCommand(ID_FILE_SAVE);
-    ClickOnNextDialog("Save");
-    const bool closed = m_frame->OnClose();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool closed = true;
+    {
+        const FileSizeLimit full(4096);
+        ASSERT_TRUE(full.IsSet());
+        m_frame->OnCommand(ID_FILE_SAVE);
+        ClickOnNextDialog("Save");
+        closed = m_frame->OnClose();
+    }
 
     EXPECT_EQ(ReadAll(path), before);
     ASSERT_EQ(m_ui.Messages().size(), 2);

@@ -21,14 +21,25 @@ class RecordingViews
 public:
     using StepFactory = std::function<std::unique_ptr<CUndoStep>()>;
 
-    struct Library : ILibraryExplorerView {
-        explicit Library(QStringList &log) : log(log) {}
+    // What both catalog trees do: show a catalog and refill.
+    template <class View> struct CatalogTree : View {
+        CatalogTree(QStringList &log, const char *name) : log(log), name(name) {}
         void SetCatalog(CSLibraryManager *shown) override
         {
             catalog = shown;
-            log << (shown ? "tree.SetCatalog" : "tree.SetCatalog(none)");
+            log << name + (shown ? ".SetCatalog" : ".SetCatalog(none)");
         }
-        void FillTree(bool keepScroll) override { log << QString("tree.FillTree(%1)").arg(keepScroll); }
+        void FillTree(bool keepScroll) override
+        {
+            log << QString("%1.FillTree(%2)").arg(name).arg(keepScroll);
+        }
+        QStringList &log;
+        QString name;
+        CSLibraryManager *catalog = nullptr;
+    };
+
+    struct Library : CatalogTree<ILibraryExplorerView> {
+        explicit Library(QStringList &log) : CatalogTree(log, "tree") {}
         std::unique_ptr<CUndoStep> CopySelection(int kind) override
         {
             log << QString("tree.Copy(%1)").arg(kind);
@@ -44,21 +55,11 @@ public:
             log << QString("tree.Paste(%1)").arg(int(clipboard->kind));
             return false;
         }
-        QStringList &log;
-        CSLibraryManager *catalog = nullptr;
         StepFactory copy;
     };
 
-    struct Import : IImportExplorerView {
-        explicit Import(QStringList &log) : log(log) {}
-        void SetCatalog(CSLibraryManager *shown) override
-        {
-            catalog = shown;
-            log << (shown ? "import.SetCatalog" : "import.SetCatalog(none)");
-        }
-        void FillTree(bool keepScroll) override { log << QString("import.FillTree(%1)").arg(keepScroll); }
-        QStringList &log;
-        CSLibraryManager *catalog = nullptr;
+    struct Import : CatalogTree<IImportExplorerView> {
+        explicit Import(QStringList &log) : CatalogTree(log, "import") {}
     };
 
     struct List : IFunctionListView {

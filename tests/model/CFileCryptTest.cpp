@@ -1,14 +1,13 @@
 #include "model/CFileCrypt.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <string>
-#include <sys/resource.h>
 
 namespace
 {
@@ -174,19 +173,16 @@ TEST_F(CFileCryptTest, FailedWriteKeepsTheOldFile)
     ASSERT_TRUE(CFileCrypt().WriteFile(CFileCrypt::kLibrary, oldPayload.data(), oldPayload.size(), path));
     const QByteArray before = ReadAll(path);
 
-    // A file-size limit makes the write fail half-way, as a full disk would.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     const std::string bigPayload = Payload(100000);
     QString reason;
-    const bool written =
-        CFileCrypt().WriteFile(CFileCrypt::kLibrary, bigPayload.data(), bigPayload.size(), path, &reason);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool written = true;
+    {
+        // The write fails half-way, as on a full disk.
+        const FileSizeLimit full(4096);
+        ASSERT_TRUE(full.IsSet());
+        written =
+            CFileCrypt().WriteFile(CFileCrypt::kLibrary, bigPayload.data(), bigPayload.size(), path, &reason);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_FALSE(reason.isEmpty());
