@@ -26,7 +26,6 @@ constexpr int ID_EDIT_DELETE = 220;
 constexpr int ID_EDIT_UNDO = 222;
 constexpr int ID_EDIT_REDO = 223;
 constexpr int ID_ABOUT = 359;
-constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_CUSTOMIZE = 35001;
 
 // Docking panes.
