@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +17,10 @@ constexpr std::size_t kBlock = CAesCipher::kBlockSize;
 // holds no payload and is refused.
 constexpr qint64 kMinimumFileSize = 40;
 constexpr char kPadding = 0x5A;
+// Pieces of a payload are enciphered and written this many bytes at a time: a
+// whole number of blocks, small enough to stay in the cache.
+constexpr std::size_t kWriteChunk = 256 * 1024;
+static_assert(kWriteChunk % CAesCipher::kBlockSize == 0);
 
 constexpr const char *kMagics[] = {"LIBI", "PICL", "PRJF"};
 
@@ -87,11 +92,25 @@ void CFileCrypt::BuildKey()
     std::copy(m_salt.begin(), m_salt.end(), m_key.begin() + m_keyPart.size());
 }
 
+CFileCrypt::~CFileCrypt() = default;
+
 bool CFileCrypt::WriteFile(int kind, const char *payload, std::uint64_t length, const QString &path,
                            QString *error)
 {
     // A bad kind must not cost the user the file that is already there.
     if (!SelectKind(kind) || (length > 0 && !payload))
+        return Fail(error, QStringLiteral("Nothing to write."));
+    if (!BeginWrite(kind, path, error))
+        return false;
+    Append(payload, std::size_t(length));
+    return CommitWrite(error);
+}
+
+bool CFileCrypt::BeginWrite(int kind, const QString &path, QString *error)
+{
+    m_out.reset();
+    m_failure.clear();
+    if (!SelectKind(kind))
         return Fail(error, QStringLiteral("Nothing to write."));
 
     const std::uint16_t first = SaltWord();
@@ -104,30 +123,80 @@ bool CFileCrypt::WriteFile(int kind, const char *payload, std::uint64_t length, 
     if (!m_cipher.IsKeyReady())
         return Fail(error, QStringLiteral("The cipher cannot be set up."));
 
-    const std::uint64_t whole = length - length % kBlock;
-    const std::uint64_t rest = length - whole;
-    const std::size_t tailSize = rest == 0 ? kBlock : 2 * kBlock;
-
-    std::vector<char> file(kHeaderSize + whole + tailSize, kPadding);
-    std::memcpy(file.data(), kMagics[kind - 1], kMagicSize);
-    std::memcpy(file.data() + kMagicSize, m_salt.data(), m_salt.size());
-    if (length > 0)
-        std::memcpy(file.data() + kHeaderSize, payload, length);
-    PutLittleEndian64(length, file.data() + file.size() - kBlock);
-    // The padding bytes stay 0x5A: the vector was filled with them.
-    m_cipher.EncryptCFB(Bytes(file.data()) + kHeaderSize, Bytes(file.data()) + kHeaderSize,
-                        file.size() - kHeaderSize);
-
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return Fail(error, out.errorString());
-    if (out.write(file.data(), qint64(file.size())) != qint64(file.size())) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
+    auto out = std::make_unique<QSaveFile>(path);
+    if (!out->open(QIODevice::WriteOnly))
+        return Fail(error, out->errorString());
+    char header[kHeaderSize];
+    std::memcpy(header, kMagics[kind - 1], kMagicSize);
+    std::memcpy(header + kMagicSize, m_salt.data(), m_salt.size());
+    if (out->write(header, qint64(kHeaderSize)) != qint64(kHeaderSize)) {
+        const QString reason = out->errorString();
+        out->cancelWriting();
         return Fail(error, reason);
     }
-    if (!out.commit())
-        return Fail(error, out.errorString());
+    m_out = std::move(out);
+    m_written = 0;
+    m_pending.resize(kWriteChunk);
+    m_pendingSize = 0;
+    return true;
+}
+
+void CFileCrypt::Append(const char *data, std::size_t length)
+{
+    if (!m_out)
+        return;
+    m_written += length;
+    while (length > 0) {
+        const std::size_t taken = std::min(length, m_pending.size() - m_pendingSize);
+        std::memcpy(m_pending.data() + m_pendingSize, data, taken);
+        m_pendingSize += taken;
+        data += taken;
+        length -= taken;
+        if (m_pendingSize == m_pending.size())
+            Flush();
+    }
+}
+
+void CFileCrypt::Flush()
+{
+    const std::size_t whole = m_pendingSize - m_pendingSize % kBlock;
+    if (!m_out || whole == 0)
+        return;
+    m_cipher.EncryptCFB(Bytes(m_pending.data()), Bytes(m_pending.data()), whole);
+    // After a failed write the rest goes nowhere and the old file stays;
+    // CommitWrite reports the reason.
+    if (m_out->write(m_pending.data(), qint64(whole)) != qint64(whole)) {
+        m_failure = m_out->errorString();
+        m_out.reset();
+        m_pendingSize = 0;
+        return;
+    }
+    std::memmove(m_pending.data(), m_pending.data() + whole, m_pendingSize - whole);
+    m_pendingSize -= whole;
+}
+
+bool CFileCrypt::CommitWrite(QString *error)
+{
+    if (!m_out)
+        return Fail(error, m_failure.isEmpty() ? QStringLiteral("Nothing to write.") : m_failure);
+    // The last piece is padded to a whole block, and the length block follows
+    // it; the bytes of that block after the length are padding too.
+    Flush();
+    if (m_out) {
+        const std::size_t tail = m_pendingSize == 0 ? kBlock : 2 * kBlock;
+        std::fill(m_pending.begin() + std::ptrdiff_t(m_pendingSize), m_pending.begin() + std::ptrdiff_t(tail),
+                  kPadding);
+        PutLittleEndian64(m_written, m_pending.data() + tail - kBlock);
+        m_pendingSize = tail;
+        Flush();
+    }
+    std::vector<char>().swap(m_pending);
+    m_pendingSize = 0;
+    if (!m_out)
+        return Fail(error, m_failure);
+    const std::unique_ptr<QSaveFile> out = std::move(m_out);
+    if (!out->commit())
+        return Fail(error, out->errorString());
     return true;
 }
 

@@ -7,7 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class QSaveFile;
 
 // The container of library files: a magic, a salt, then the payload, its
 // padding and its length under one AES-128 CFB stream keyed by the kind's key
@@ -22,6 +25,9 @@ public:
     };
 
     explicit CFileCrypt(const ContainerKeys &keys = ContainerKeys());
+    ~CFileCrypt();
+    CFileCrypt(const CFileCrypt &) = delete;
+    CFileCrypt &operator=(const CFileCrypt &) = delete;
 
     // Replaces the file atomically: on any failure the old file stays whole.
     // The salt words come from the C runtime's rand(), which the caller seeds.
@@ -33,16 +39,35 @@ public:
     // terminating NUL; length is the payload's length.
     bool ReadFile(const QString &path, std::vector<char> &buffer, std::uint64_t &length,
                   QString *error = nullptr);
+    // The same write with the payload given in pieces, so that no copy of
+    // the whole file is ever held: BeginWrite opens the file and draws the
+    // salt, Append enciphers and writes as its pieces fill whole blocks,
+    // CommitWrite writes the tail and replaces the file. Until CommitWrite
+    // succeeds the old file stays whole; after a failure Append does nothing
+    // and CommitWrite reports it.
+    bool BeginWrite(int kind, const QString &path, QString *error = nullptr);
+    void Append(const char *data, std::size_t length);
+    bool CommitWrite(QString *error = nullptr);
+
     // Deciphers with the key of the last file read; 0 when refused.
     std::size_t DecryptInPlace(char *buffer, std::size_t length);
 
 private:
     bool SelectKind(int kind);
     void BuildKey();
+    // Enciphers and writes the whole blocks gathered so far.
+    void Flush();
 
     ContainerKeys m_keys;
     CAesCipher m_cipher;
     std::array<std::uint8_t, 4> m_salt{};
     ContainerKeys::KeyPart m_keyPart{};
     std::array<std::uint8_t, 16> m_key{};
+    // The write under way: the file, the payload's length so far and the
+    // bytes not yet enciphered.
+    std::unique_ptr<QSaveFile> m_out;
+    std::uint64_t m_written = 0;
+    std::vector<char> m_pending;
+    std::size_t m_pendingSize = 0;
+    QString m_failure; // why the write under way stopped
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -82,6 +83,58 @@ TEST_F(CFileCryptTest, FileSizeLayoutAndRoundTripByPayloadLength)
         EXPECT_EQ(std::string(buffer.data() + length, padding), std::string(padding, 'Z'));
         EXPECT_EQ(buffer[length + padding], '\0');
     }
+}
+
+// The container enciphered in one run over the whole body, as the format
+// describes it: payload, padding to a whole block, then the length block.
+QByteArray ExpectedContainer(const std::string &payload, const QByteArray &header)
+{
+    const ContainerKeys keys;
+    std::string body = payload;
+    body.append((16 - body.size() % 16) % 16, 'Z');
+    std::string lengthBlock(16, 'Z');
+    for (int i = 0; i < 8; ++i)
+        lengthBlock[i] = char((std::uint64_t(payload.size()) >> (8 * i)) & 0xFF);
+    body += lengthBlock;
+    std::uint8_t key[16];
+    std::copy(keys.libraryKey.begin(), keys.libraryKey.end(), key);
+    std::copy(header.begin() + 4, header.begin() + 8, key + 12);
+    CAesCipher cipher(keys.initialChain);
+    cipher.MakeKey(key);
+    auto *bytes = reinterpret_cast<std::uint8_t *>(body.data());
+    cipher.EncryptCFB(bytes, bytes, body.size());
+    return header.left(8) + QByteArray::fromStdString(body);
+}
+
+// Written whole or in pieces of any size, across the chunks the writer
+// enciphers at a time, the file is the same container.
+TEST_F(CFileCryptTest, PayloadInPiecesGivesTheContainerOfTheWhole)
+{
+    const QString path = PathOf("pieces_IR.lib");
+    for (const std::size_t size : {std::size_t(1), std::size_t(15), std::size_t(16), std::size_t(17),
+                                   std::size_t(262144), std::size_t(600007)}) {
+        const std::string payload = Payload(size);
+        for (const std::size_t piece : {std::size_t(7), std::size_t(4096), size}) {
+            SCOPED_TRACE(std::to_string(size) + " in pieces of " + std::to_string(piece));
+            CFileCrypt writer;
+            EXPECT_TRUE(writer.BeginWrite(CFileCrypt::kLibrary, path));
+            for (std::size_t at = 0; at < size; at += piece)
+                writer.Append(payload.data() + at, std::min(piece, size - at));
+            EXPECT_TRUE(writer.CommitWrite());
+            const QByteArray raw = ReadAll(path);
+            EXPECT_EQ(raw, ExpectedContainer(payload, raw));
+
+            std::vector<char> buffer;
+            std::uint64_t length = 0;
+            EXPECT_TRUE(CFileCrypt().ReadFile(path, buffer, length));
+            EXPECT_EQ(std::string(buffer.data(), std::size_t(length)), payload);
+        }
+    }
+    CFileCrypt unopened;
+    unopened.Append("text", 4);
+    QString reason;
+    EXPECT_FALSE(unopened.CommitWrite(&reason));
+    EXPECT_FALSE(reason.isEmpty());
 }
 
 TEST_F(CFileCryptTest, EveryKindUsesItsMagicAndKeySetting)
