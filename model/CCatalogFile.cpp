@@ -5,7 +5,10 @@
 #include "model/JsonDocument.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <ostream>
+#include <streambuf>
 #include <utility>
 #include <vector>
 
@@ -29,6 +32,52 @@ bool IsCatalogDocument(const Json::Value &document)
     const Json::Value *name = document.find("libraryName", "libraryName" + 11);
     return name && name->type() == Json::stringValue;
 }
+
+// Hands what a stream writes to the container a buffer at a time.
+class ContainerBuffer : public std::streambuf
+{
+public:
+    explicit ContainerBuffer(CFileCrypt &crypt) : m_crypt(crypt), m_buffer(kBufferSize)
+    {
+        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+    }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        sync();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+
+    std::streamsize xsputn(const char *data, std::streamsize count) override
+    {
+        // Long texts skip the buffer.
+        if (count > epptr() - pptr()) {
+            sync();
+            m_crypt.Append(data, std::size_t(count));
+            return count;
+        }
+        std::memcpy(pptr(), data, std::size_t(count));
+        pbump(int(count));
+        return count;
+    }
+
+    int sync() override
+    {
+        m_crypt.Append(pbase(), std::size_t(pptr() - pbase()));
+        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+        return 0;
+    }
+
+private:
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+    CFileCrypt &m_crypt;
+    std::vector<char> m_buffer;
+};
 
 } // namespace
 
@@ -83,10 +132,17 @@ bool CCatalogFile::ReadInto(CSLibraryManager &catalog, const QString &catalogNam
 
 bool CCatalogFile::Save(CSLibraryManager &catalog, const QString &path, QString *error)
 {
-    Json::Value document(Json::objectValue);
-    catalog.ToJson(document, QString(), -1, false, false);
-    std::string text = WriteJsonDocument(document);
-    ReleaseJsonDocument(document);
     SeedSalt();
-    return CFileCrypt(m_keys).WriteFile(CFileCrypt::kLibrary, text.data(), text.size(), path, error);
+    CFileCrypt crypt(m_keys);
+    if (!crypt.BeginWrite(CFileCrypt::kLibrary, path, error))
+        return false;
+    // Text goes into the container as it is written: neither the whole
+    // document nor the whole text is ever held.
+    {
+        ContainerBuffer buffer(crypt);
+        std::ostream out(&buffer);
+        catalog.WriteJsonText(out);
+        out.flush();
+    }
+    return crypt.CommitWrite(error);
 }

@@ -92,10 +92,7 @@ bool WriteType(const CSLibraryType &type, const CSLibraryEntry &entry, const QSt
     if (written == 0)
         return false;
     Json::Value &typeObject = deviceTypes[deviceTypes.size()];
-    typeObject["expand"] = type.expand != 0;
-    typeObject["dtype"] = JsonString(type.name);
-    typeObject["dtid"] = type.typeIndex;
-    typeObject["dtn"] = JsonString(QString(DeviceTypeName(type.typeIndex)));
+    typeObject = CSLibraryManager::TypeMembers(type);
     typeObject["models"] = std::move(models);
     return true;
 }
@@ -110,8 +107,7 @@ bool WriteBrand(const CSLibraryBrand &brand, const QString &filter, bool onlyChe
     if (deviceTypes.empty())
         return false;
     Json::Value &brandObject = libraries[libraries.size()];
-    brandObject["expand"] = brand.expand != 0;
-    brandObject["brand"] = JsonString(brand.name);
+    brandObject = CSLibraryManager::BrandMembers(brand);
     brandObject["deviceTypes"] = std::move(deviceTypes);
     return true;
 }
@@ -187,13 +183,40 @@ void CSLibraryManager::ToJson(Json::Value &document, const QString &filter, int 
         return;
 
     Json::Value &target = index < 0 ? document : document[Json::ArrayIndex(index)];
-    target["libraryName"] = JsonString(filter.isEmpty() ? name : filter);
+    Json::Value members = CatalogMembers(filter);
+    for (auto member = members.begin(); member != members.end(); ++member)
+        target[member.name()] = std::move(*member);
+    target["libraries"] = std::move(librariesArray);
+}
+
+Json::Value CSLibraryManager::CatalogMembers(const QString &filter) const
+{
+    Json::Value members(Json::objectValue);
+    members["libraryName"] = JsonString(filter.isEmpty() ? name : filter);
     // Written as an IR catalog whatever linkType says: readers of other link
     // types rely on seeing "IR" here.
-    target["libraryType"] = JsonString(g_strLinkTypes[0]);
-    target["libraryFormat"] =
+    members["libraryType"] = JsonString(g_strLinkTypes[0]);
+    members["libraryFormat"] =
         JsonString(g_strLibraryFormats[std::clamp(format, 0, int(kLibraryFormatCount) - 1)]);
-    target["libraries"] = std::move(librariesArray);
+    return members;
+}
+
+Json::Value CSLibraryManager::BrandMembers(const CSLibraryBrand &brand)
+{
+    Json::Value members(Json::objectValue);
+    members["expand"] = brand.expand != 0;
+    members["brand"] = JsonString(brand.name);
+    return members;
+}
+
+Json::Value CSLibraryManager::TypeMembers(const CSLibraryType &type)
+{
+    Json::Value members(Json::objectValue);
+    members["expand"] = type.expand != 0;
+    members["dtype"] = JsonString(type.name);
+    members["dtid"] = type.typeIndex;
+    members["dtn"] = JsonString(QString(DeviceTypeName(type.typeIndex)));
+    return members;
 }
 
 bool CSLibraryManager::FromJson(const Json::Value &document, const QString &catalogName, bool keep,

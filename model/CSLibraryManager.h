@@ -9,6 +9,7 @@
 #include <QString>
 #include <json/value.h>
 
+#include <iosfwd>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,17 @@ public:
     // the catalog grows and the two are never both whole. What is left of the
     // document afterwards is only its frame of brands and device types.
     bool FromJson(Json::Value &&document, const QString &catalogName, bool keep, bool makeUnique);
+
+    // The document ToJson(document, QString(), -1, false, false) makes, as
+    // JSON text into out, written one device library at a time: only one
+    // library's object exists at once (CSLibraryManagerText.cpp).
+    void WriteJsonText(std::ostream &out);
+
+    // The members of the catalog's, a brand's and a device type's object
+    // besides the list they hold.
+    Json::Value CatalogMembers(const QString &filter) const;
+    static Json::Value BrandMembers(const CSLibraryBrand &brand);
+    static Json::Value TypeMembers(const CSLibraryType &type);
 
     std::unique_ptr<CSLibraryManager> CloneByJson();
     bool RestoreFrom(CSLibraryManager *source);

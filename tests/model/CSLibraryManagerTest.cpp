@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,46 @@ TEST(CSLibraryManager, ConsumingReadMakesTheSameCatalogAndFreesEveryModelObject)
         EXPECT_TRUE(
             std::all_of(after.begin(), after.end(), [](const Json::Value &model) { return model.isNull(); }));
     }
+}
+
+// The text written a library at a time parses to the document ToJson makes.
+TEST(CSLibraryManager, TextWrittenLibraryByLibraryIsTheDocument)
+{
+    CSLibraryManager read;
+    ASSERT_TRUE(read.FromJson(Parse(R"({"libraryName": "Caf\u00e9", "libraryFormat": "gc", "libraries": [
+        {"brand": "Sony", "expand": false, "deviceTypes": [{"dtype": "Television", "models": [
+            {"model": "TV", "comment": "\u00e9t\u00e9", "extkeys": {"Entr\u00e9e": {"data": "[38000]1-2 ", "id": 0}}},
+            {"model": "TV2", "swout": 1, "extkeys": {"OUT": {"data": "[36000]5-6 ", "id": 1001}}}]},
+          {"dtype": "Tuner", "models": [{"model": "T1"}]}]},
+        {"brand": "Acme", "deviceTypes": [{"dtype": "Tuner", "models": [{"model": "T2"}]}]}]})"),
+                              "", false, false));
+    CSLibraryManager emptied;
+    emptied.name = "Emptied";
+    emptied.AddLibrary("Acme", "Tuner", "Gone");
+    CSLibrary *kept = emptied.AddLibrary("Sony", "Tuner", "Kept");
+    emptied.RemoveLibrary(emptied.libraries[0].get());
+    CSLibraryManager nothing;
+    nothing.name = "Nothing";
+    nothing.AddLibrary("Acme", "Tuner", "Alone");
+    nothing.RemoveLibrary(nothing.libraries[0].get());
+    ASSERT_NE(kept, nullptr);
+    read.libraries[0]->comment = QString::fromLatin1("\xE9t\xE9");
+
+    for (CSLibraryManager *catalog : {&read, &emptied, &nothing}) {
+        SCOPED_TRACE(catalog->name.toStdString());
+        std::ostringstream out;
+        catalog->WriteJsonText(out);
+        const std::string text = out.str();
+        Json::Value written;
+        EXPECT_TRUE(ParseJsonDocument(text.data(), text.data() + text.size(), written)) << text;
+        Json::Value document(Json::objectValue);
+        catalog->ToJson(document, QString(), -1, false, false);
+        EXPECT_EQ(written, document) << text;
+    }
+    // Bytes above 127 go out as they are, not as escapes or replacements.
+    std::ostringstream out;
+    read.WriteJsonText(out);
+    EXPECT_NE(out.str().find("\xE9t\xE9"), std::string::npos);
 }
 
 TEST(CSLibraryManager, LinkTypeAndFormatAreReadButTheLinkIsWrittenAsIR)
