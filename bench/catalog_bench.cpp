@@ -221,6 +221,15 @@ int main(int argc, char **argv)
     }
     Measure open{[&] { frame.Open(); }};
     Measure save{[&] { frame.Save(); }};
+    // The model's share of the open: the file into an empty catalog, with
+    // nothing of the frame and no old catalog to free.
+    auto catalog = std::make_unique<CSLibraryManager>();
+    Measure catalogOpen{[&] {
+                            CCatalogFile file;
+                            if (file.Load(path) == CCatalogFile::LoadResult::Loaded)
+                                file.ReadInto(*catalog, fileName);
+                        },
+                        [&] { catalog = std::make_unique<CSLibraryManager>(); }};
     Json::Value parsed;
     Measure parseAlone{[&] { ParseJsonDocument(text.data(), text.data() + text.size(), parsed); },
                        {},
@@ -230,7 +239,8 @@ int main(int argc, char **argv)
     qint64 fileSize = 0;
     Measure decipherAlone = DecipherAlone(path, fileSize, body);
     text = WriteJsonDocument(document);
-    RunInTurn({&open, &save, &writeAlone, &parseAlone, &decipherAlone});
+    RunInTurn({&open, &save, &catalogOpen, &writeAlone, &parseAlone, &decipherAlone});
+    catalog.reset();
     ReleaseJsonDocument(document);
     const std::ptrdiff_t openPeak = OpenPeakBytes(frame);
     fileSize = QFileInfo(path).size();
@@ -242,6 +252,9 @@ int main(int argc, char **argv)
                 functions, text.size() / 1e6, fileSize / 1e6);
     std::printf("best of %d runs, taken in turn, one thread:\n", kRuns);
     std::printf("  open (CMainFrame::LoadLibraryFile)     %8.1f ms\n", open.best * 1e3);
+    std::printf(
+        "    model alone: CCatalogFile Load + ReadInto into an empty catalog %.1f ms (%.2f x parse)\n",
+        catalogOpen.best * 1e3, catalogOpen.best / parseAlone.best);
     std::printf("  save (CMainFrame::OnFileSave)          %8.1f ms\n", save.best * 1e3);
     std::printf("  baseline: jsoncpp parse alone          %8.1f ms\n", parseAlone.best * 1e3);
     std::printf("  baseline: jsoncpp write alone          %8.1f ms\n", writeAlone.best * 1e3);
