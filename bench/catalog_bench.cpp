@@ -234,12 +234,18 @@ int main(int argc, char **argv)
     Measure parseAlone{[&] { ParseJsonDocument(text.data(), text.data() + text.size(), parsed); },
                        {},
                        [&] { ReleaseJsonDocument(parsed); }};
+    // The parse as a caller pays for it: the document is freed again too.
+    Measure parseAndFree{[&] {
+        Json::Value own;
+        ParseJsonDocument(text.data(), text.data() + text.size(), own);
+        ReleaseJsonDocument(own);
+    }};
     Measure writeAlone{[&] { text = WriteJsonDocument(document); }};
     std::vector<char> body;
     qint64 fileSize = 0;
     Measure decipherAlone = DecipherAlone(path, fileSize, body);
     text = WriteJsonDocument(document);
-    RunInTurn({&open, &save, &catalogOpen, &writeAlone, &parseAlone, &decipherAlone});
+    RunInTurn({&open, &save, &catalogOpen, &writeAlone, &parseAlone, &parseAndFree, &decipherAlone});
     catalog.reset();
     ReleaseJsonDocument(document);
     const std::ptrdiff_t openPeak = OpenPeakBytes(frame);
@@ -257,6 +263,8 @@ int main(int argc, char **argv)
         catalogOpen.best * 1e3, catalogOpen.best / parseAlone.best);
     std::printf("  save (CMainFrame::OnFileSave)          %8.1f ms\n", save.best * 1e3);
     std::printf("  baseline: jsoncpp parse alone          %8.1f ms\n", parseAlone.best * 1e3);
+    std::printf("  baseline: jsoncpp parse, document freed %7.1f ms (open is %.2f x this)\n",
+                parseAndFree.best * 1e3, open.best / parseAndFree.best);
     std::printf("  baseline: jsoncpp write alone          %8.1f ms\n", writeAlone.best * 1e3);
     std::printf("  baseline: decipher alone               %8.1f ms\n", decipherAlone.best * 1e3);
     std::printf("ratio open / parse alone: %.2f (goal: at most %.1f, %s)\n", openRatio, kOpenGoal,

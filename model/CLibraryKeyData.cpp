@@ -75,6 +75,6 @@ void CLibraryKeyData::ReadJson(const Json::Value &object)
         return;
     // One pass over the members instead of a lookup per field: this runs for
     // every function of every library a catalog holds.
-    for (auto member = object.begin(); member != object.end(); ++member)
+    for (auto member = object.begin(), end = object.end(); member != end; ++member)
         ReadField(*this, JsonMemberKey(member), *member);
 }

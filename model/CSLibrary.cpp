@@ -198,7 +198,7 @@ void CSLibrary::ReadExtendedFunctions(const Json::Value &extkeys, FunctionRead &
 {
     if (!extkeys.isObject())
         return;
-    for (auto member = extkeys.begin(); member != extkeys.end(); ++member) {
+    for (auto member = extkeys.begin(), end = extkeys.end(); member != end; ++member) {
         const Json::Value &object = *member;
         if (!object.isObject())
             continue;
@@ -223,7 +223,7 @@ void CSLibrary::ReadExtendedFunctions(const Json::Value &extkeys, FunctionRead &
 
 void CSLibrary::ReadLegacyFunctions(const Json::Value &keys, FunctionRead &read)
 {
-    for (auto member = keys.begin(); member != keys.end(); ++member) {
+    for (auto member = keys.begin(), end = keys.end(); member != end; ++member) {
         const Json::Value &value = *member;
         if (value.type() != Json::stringValue)
             continue;
