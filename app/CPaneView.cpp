@@ -1,5 +1,6 @@
 #include "app/CPaneView.h"
 
+#include "app/CommandIds.h"
 #include "platform/CImageList.h"
 #include "platform/ResourceImages.h"
 
@@ -27,9 +28,9 @@ void CPaneView::SetOwnerFrame(CMainFrame *frame)
 QList<int> CPaneView::ToolBarCommands(unsigned toolBarId)
 {
     switch (toolBarId) {
-    case 367:
+    case IDR_LIBRARY_TOOLBAR:
         return {32882, 32883, 32884, 32885, 32886, 0, 32887, 32888, 0, 32889};
-    case 368:
+    case IDR_IMPORT_TOOLBAR:
         return {32893, 32894, 0, 32895, 0, 32896, 32897, 0, 32898, 32899};
     default:
         return {};

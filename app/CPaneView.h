@@ -12,7 +12,7 @@ class CPaneView : public QWidget
 {
     Q_OBJECT
 public:
-    // toolBarId: 0 for none, else 367 or 368 (the catalog panes' toolbars).
+    // toolBarId: 0 for none, else IDR_LIBRARY_TOOLBAR or IDR_IMPORT_TOOLBAR.
     explicit CPaneView(unsigned toolBarId = 0);
     ~CPaneView() override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/CRibbonBar.h"
+
 // The numbers of the editor's commands, panes and resources, named once so
 // that code reads by name while the numbers stay those the saved ribbon
 // state, key bindings and layout files refer to.
@@ -26,7 +28,7 @@ constexpr int ID_EDIT_DELETE = 220;
 constexpr int ID_EDIT_UNDO = 222;
 constexpr int ID_EDIT_REDO = 223;
 constexpr int ID_ABOUT = 359;
-constexpr int ID_CUSTOMIZE = 35001;
+constexpr int ID_CUSTOMIZE = CRibbonBar::CustomizeCommand; // the ribbon's context menu
 
 // Docking panes.
 constexpr int ID_PANE_DEVICE = 4000;
