@@ -50,22 +50,43 @@ void CLibraryKeyData::CopyContentFrom(const CLibraryKeyData &source)
     delay = source.delay;
 }
 
+namespace
+{
+
+// The members of a function's object, in the order the object keeps them
+// (by name). Every function of a saved catalog starts as a copy of this
+// object, and its values go in through an iterator: no search by key.
+const Json::Value &FunctionObjectLayout()
+{
+    static const Json::Value layout = [] {
+        Json::Value object(Json::objectValue);
+        for (const char *key : {"again", "checksum", "data", "delay", "description", "id", "min", "once",
+                                "orig", "param", "repeat", "show"})
+            object[key] = Json::Value();
+        return object;
+    }();
+    return layout;
+}
+
+} // namespace
+
 Json::Value CLibraryKeyData::ToJson() const
 {
-    Json::Value object(Json::objectValue);
-    object["data"] = JsonString(data);
-    object["description"] = JsonString(description);
-    object["id"] = id;
-    object["once"] = once;
-    object["again"] = again;
-    object["param"] = param;
-    object["repeat"] = repeat;
-    object["min"] = min;
-    object["show"] = show;
-    object["delay"] = delay;
-    object["checksum"] = JsonString(checksum);
+    Json::Value object(FunctionObjectLayout());
+    auto member = object.begin();
+    *member++ = again;
+    *member++ = JsonString(checksum);
+    *member++ = JsonString(data);
+    *member++ = delay;
+    *member++ = JsonString(description);
+    *member++ = id;
+    *member++ = min;
+    *member++ = once;
     // Every written function carries the marker; it is not read back.
-    object["orig"] = 1;
+    *member++ = 1;
+    *member++ = param;
+    *member++ = repeat;
+    *member = show;
     return object;
 }
 

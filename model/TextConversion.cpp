@@ -1,5 +1,34 @@
 #include "model/TextConversion.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+
+// Four units at a time while they are all below 256, as in nearly every text;
+// returns how many units were narrowed.
+qsizetype NarrowLatin1Run(const char16_t *in, qsizetype size, char *out)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return 0;
+    qsizetype done = 0;
+    for (; done + 4 <= size; done += 4) {
+        std::uint64_t units;
+        std::memcpy(&units, in + done, sizeof units);
+        if (units & 0xFF00FF00FF00FF00ull)
+            break;
+        out[done] = char(units);
+        out[done + 1] = char(units >> 16);
+        out[done + 2] = char(units >> 32);
+        out[done + 3] = char(units >> 48);
+    }
+    return done;
+}
+
+} // namespace
+
 std::string WideToStdString(const QString &text)
 {
     std::string bytes;
@@ -12,9 +41,12 @@ void WideToStdString(const QString &text, std::string &bytes)
     // Written in place rather than appended: every text of a saved catalog
     // passes through here.
     bytes.resize(static_cast<std::size_t>(text.size()));
-    char *out = bytes.data();
     const QChar *in = text.constData();
     const QChar *const end = in + text.size();
+    const qsizetype narrowed =
+        NarrowLatin1Run(reinterpret_cast<const char16_t *>(in), text.size(), bytes.data());
+    in += narrowed;
+    char *out = bytes.data() + narrowed;
     for (; in != end; ++in) {
         if (in->unicode() <= 0xFF) {
             *out++ = static_cast<char>(in->unicode());

@@ -1,6 +1,7 @@
 #include "LibraryFixtures.h"
 
 #include "model/FunctionNames.h"
+#include "model/TextConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,16 @@ TEST(LibraryJson, WrittenLibraryReadsBackTheSame)
     EXPECT_EQ(object["orig"], 1);
     EXPECT_EQ(object["again"], 3);
     EXPECT_EQ(object["delay"], 0.25);
+    const CLibraryKeyData &record = *library.FindKeyByName(QStringLiteral("POWER ON"));
+    EXPECT_EQ(object["data"], WideToStdString(record.data));
+    EXPECT_EQ(object["description"], WideToStdString(record.description));
+    EXPECT_EQ(object["checksum"], WideToStdString(record.checksum));
+    EXPECT_EQ(object["id"], record.id);
+    EXPECT_EQ(object["once"], record.once);
+    EXPECT_EQ(object["param"], record.param);
+    EXPECT_EQ(object["repeat"], record.repeat);
+    EXPECT_EQ(object["min"], record.min);
+    EXPECT_EQ(object["show"], record.show);
     EXPECT_EQ(written["model"], "Amp \xe9");
 
     CSLibrary copy;

@@ -129,6 +129,28 @@ TEST(TextConversion, EightBitTextKeepsEveryCharacter)
     EXPECT_EQ(WideToStdString(withNul), std::string("\0z", 2));
 }
 
+// Texts are narrowed several characters at a time: a character above 255 at
+// any place of a run, or a run cut short, must come out the same.
+TEST(TextConversion, EveryPlaceOfAWideCharacterAndEveryLength)
+{
+    const QString ascii = QStringLiteral("abcdefghijk\u00e9m");
+    std::string reused;
+    for (qsizetype length = 0; length <= ascii.size(); ++length) {
+        const QString plain = ascii.left(length);
+        SCOPED_TRACE(plain.toStdString());
+        WideToStdString(plain, reused);
+        EXPECT_EQ(reused, plain.toLatin1().toStdString());
+        for (qsizetype at = 0; at < length; ++at) {
+            for (const QString &wide : {QStringLiteral("\u0100"), QStringLiteral("\U0001F600")}) {
+                const QString text = plain.left(at) + wide + plain.mid(at);
+                const std::string expected = (plain.left(at) + "?" + plain.mid(at)).toLatin1().toStdString();
+                SCOPED_TRACE(at);
+                EXPECT_EQ(WideToStdString(text), expected);
+            }
+        }
+    }
+}
+
 // One buffer takes text after text, longer and shorter, and JSON strings made
 // the same way keep every byte, a NUL included.
 TEST(TextConversion, ReusedBufferAndJsonStringsHoldExactlyEachText)
