@@ -20,6 +20,10 @@ QComboBox *CreateCombo(QWidget *dialog, int id, const QRect &rect)
     combo->setObjectName(QString::number(id));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // A name is taken as typed: no completion of the start of a listed name,
+    // and without a completer the box matches a typed text to an entry only
+    // in the same case.
+    combo->setCompleter(nullptr);
     const QRect pixels = DialogUnits::ToPixels(rect, dialog);
     combo->setGeometry(pixels.x(), pixels.y(), pixels.width(), combo->sizeHint().height());
     return combo;

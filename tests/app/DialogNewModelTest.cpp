@@ -2,10 +2,13 @@
 #include "model/BuiltinTables.h"
 #include "model/CSLibraryManager.h"
 #include "platform/CScriptedModalUi.h"
+#include "tests/support/QtPrinters.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,4 +147,40 @@ TEST_F(DialogNewModelTest, WithoutCatalogOkJustCloses)
     ASSERT_EQ(finished.size(), 1);
     EXPECT_FALSE(dialog.m_bAdded);
     EXPECT_TRUE(m_ui.Messages().isEmpty());
+}
+
+// What the user types reaches the catalog as typed, also where it is the
+// start of a listed name or a listed name in other case, and one Return
+// presses OK.
+TEST_F(DialogNewModelTest, TypedNamesAreTakenAsTypedAndReturnPressesOk)
+{
+    m_catalog.AddLibrary("Northwind", "Television", "N1");
+    m_catalog.AddLibrary("Acme", "Television", "A1");
+    const struct {
+        const char *brand, *type;
+    } cases[] = {{"North", "Tele"}, {"ACME", "television"}, {"Acme", "Television"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.brand) + "/" + c.type);
+        CDialogNewModel dialog(&m_catalog);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        const std::size_t before = m_catalog.libraries.size();
+
+        dialog.m_wndBrand->setFocus();
+        QTest::keyClicks(dialog.m_wndBrand, c.brand);
+        QTest::keyClick(dialog.m_wndBrand, Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), c.type);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "M");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+        EXPECT_EQ(finished.size(), 1);
+        ASSERT_EQ(m_catalog.libraries.size(), before + 1);
+        const CSLibrary *added = m_catalog.libraries.back().get();
+        EXPECT_EQ(added->brand->name, c.brand);
+        EXPECT_EQ(added->type->name, c.type);
+        EXPECT_EQ(added->model.left(1), "M");
+    }
 }
