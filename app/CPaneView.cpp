@@ -29,9 +29,23 @@ QList<int> CPaneView::ToolBarCommands(unsigned toolBarId)
 {
     switch (toolBarId) {
     case IDR_LIBRARY_TOOLBAR:
-        return {32882, 32883, 32884, 32885, 32886, 0, 32887, 32888, 0, 32889};
+        return {ID_LIBRARY_NEW_MODEL,  ID_LIBRARY_PASTE,        ID_LIBRARY_COPY,
+                ID_LIBRARY_DOUBLE,     ID_LIBRARY_DELETE,       0,
+                ID_LIBRARY_EXPAND_ALL, ID_LIBRARY_COLLAPSE_ALL, 0,
+                ID_LIBRARY_IMPORT};
     case IDR_IMPORT_TOOLBAR:
-        return {32893, 32894, 0, 32895, 0, 32896, 32897, 0, 32898, 32899};
+        return {ID_IMPORT_CHECK_ALL,
+                ID_IMPORT_UNCHECK_ALL,
+                0,
+                ID_IMPORT_COPY,
+                0,
+                ID_IMPORT_EXPAND_ALL,
+                ID_IMPORT_COLLAPSE_ALL,
+                0,
+                ID_IMPORT_OTHER_FILE,
+                ID_IMPORT_INERT,
+                0,
+                ID_IMPORT_ADD_CHECKED};
     default:
         return {};
     }
@@ -73,8 +87,8 @@ void CPaneView::CreateToolBar()
         }
         QAction *action = m_wndToolBar->addAction(icons.Icon(image++), QString());
         action->setData(id);
-        // The import pane's last button has an icon but no command.
-        action->setEnabled(id != 32899);
+        // One button of the import pane has an icon but no command.
+        action->setEnabled(id != ID_IMPORT_INERT);
         connect(action, &QAction::triggered, this, [this, id] {
             OnToolBarCommand(id);
             emit toolBarCommand(id);

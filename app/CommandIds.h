@@ -38,3 +38,26 @@ constexpr int ID_PANE_IMPORT = 4002;
 // Toolbars of the catalog panes.
 constexpr int IDR_LIBRARY_TOOLBAR = 367;
 constexpr int IDR_IMPORT_TOOLBAR = 368;
+
+// Buttons of the "Library Explorer" toolbar.
+constexpr int ID_LIBRARY_NEW_MODEL = 32882;
+constexpr int ID_LIBRARY_PASTE = 32883;
+constexpr int ID_LIBRARY_COPY = 32884;
+constexpr int ID_LIBRARY_DOUBLE = 32885;
+constexpr int ID_LIBRARY_DELETE = 32886;
+constexpr int ID_LIBRARY_EXPAND_ALL = 32887;
+constexpr int ID_LIBRARY_COLLAPSE_ALL = 32888;
+constexpr int ID_LIBRARY_IMPORT = 32889;
+
+// Buttons of the "Import Explorer" toolbar.
+constexpr int ID_IMPORT_CHECK_ALL = 32893;
+constexpr int ID_IMPORT_UNCHECK_ALL = 32894;
+constexpr int ID_IMPORT_COPY = 32895;
+constexpr int ID_IMPORT_EXPAND_ALL = 32896;
+constexpr int ID_IMPORT_COLLAPSE_ALL = 32897;
+constexpr int ID_IMPORT_OTHER_FILE = 32898;
+constexpr int ID_IMPORT_INERT = 32899; // has an icon, but no command
+constexpr int ID_IMPORT_ADD_CHECKED = 32900;
+
+// The tree of each catalog pane.
+constexpr int ID_CATALOG_TREE = 701;
