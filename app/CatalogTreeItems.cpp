@@ -1,0 +1,213 @@
+#include "app/CatalogTreeItems.h"
+
+#include "model/CSLibrary.h"
+#include "model/CSLibraryBrand.h"
+#include "model/CSLibraryManager.h"
+#include "model/CSLibraryType.h"
+#include "platform/CTreeWidgetSink.h"
+
+#include <QTreeWidget>
+#include <json/value.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace CatalogTreeItems
+{
+
+namespace
+{
+
+template <class T> T *ObjectOf(const QTreeWidgetItem *item, int level)
+{
+    return LevelOf(item) == level ? static_cast<T *>(CTreeWidgetSink::ItemData(item)) : nullptr;
+}
+
+// The check marks of a catalog, put aside while a copy uses the marks to say
+// what it takes, and given back when it is done.
+class SavedCheckMarks
+{
+public:
+    explicit SavedCheckMarks(CSLibraryManager &catalog) : m_catalog(catalog)
+    {
+        ForEachMark([this](int &mark) {
+            m_marks.push_back(mark);
+            mark = 0;
+        });
+    }
+    ~SavedCheckMarks()
+    {
+        auto saved = m_marks.cbegin();
+        ForEachMark([&saved](int &mark) { mark = *saved++; });
+    }
+    SavedCheckMarks(const SavedCheckMarks &) = delete;
+    SavedCheckMarks &operator=(const SavedCheckMarks &) = delete;
+
+private:
+    template <class Visit> void ForEachMark(Visit visit)
+    {
+        for (const auto &brand : m_catalog.brands) {
+            visit(brand->checkState);
+            for (const auto &entry : brand->entries)
+                visit(entry->checkState);
+        }
+        for (const auto &type : m_catalog.types) {
+            for (const auto &entry : type->entries)
+                visit(entry->checkState);
+        }
+        for (const auto &library : m_catalog.libraries)
+            visit(library->checkState);
+    }
+
+    CSLibraryManager &m_catalog;
+    std::vector<int> m_marks;
+};
+
+// Marks the item's object as a copy takes it; false when the item shows none.
+bool MarkItem(const QTreeWidgetItem *item)
+{
+    switch (LevelOf(item)) {
+    case BrandLevel:
+        if (CSLibraryBrand *brand = BrandOf(item)) {
+            brand->SetCheck(1);
+            return true;
+        }
+        return false;
+    case TypeLevel: {
+        CSLibraryType *type = TypeOf(item);
+        CSLibraryBrand *brand = ParentBrandOf(item);
+        const int index = brand && type ? brand->IndexOfType(type) : -1;
+        if (index < 0)
+            return false;
+        brand->entries[index]->SetCheck(1);
+        brand->UpdateCheck();
+        return true;
+    }
+    case LibraryLevel:
+        if (CSLibrary *library = LibraryOf(item); library && library->brand) {
+            library->checkState = 1;
+            library->brand->UpdateCheck();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+QTreeWidgetItem *FindChild(const QTreeWidgetItem *parent, int level, const QString &name)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QTreeWidgetItem *child = parent->child(i);
+        if (LevelOf(child) == level && child->text(0) == name)
+            return child;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem *ItemOf(TreeItemHandle handle)
+{
+    return CTreeWidgetSink::ItemOf(handle);
+}
+
+} // namespace
+
+int LevelOf(const QTreeWidgetItem *item)
+{
+    return CTreeWidgetSink::Image(item);
+}
+
+CSLibraryBrand *BrandOf(const QTreeWidgetItem *item)
+{
+    return ObjectOf<CSLibraryBrand>(item, BrandLevel);
+}
+
+CSLibraryType *TypeOf(const QTreeWidgetItem *item)
+{
+    return ObjectOf<CSLibraryType>(item, TypeLevel);
+}
+
+CSLibrary *LibraryOf(const QTreeWidgetItem *item)
+{
+    return ObjectOf<CSLibrary>(item, LibraryLevel);
+}
+
+CSLibraryBrand *ParentBrandOf(const QTreeWidgetItem *item)
+{
+    return item ? BrandOf(item->parent()) : nullptr;
+}
+
+RowPath PathOf(const QTreeWidgetItem *item)
+{
+    RowPath path;
+    const int level = LevelOf(item);
+    if (level != BrandLevel && level != TypeLevel && level != LibraryLevel)
+        return path;
+    path.level = level;
+    for (const QTreeWidgetItem *row = item; row && LevelOf(row) != RootLevel; row = row->parent())
+        path.names.prepend(row->text(0));
+    return path;
+}
+
+QTreeWidgetItem *FindPath(const QTreeWidget *tree, const RowPath &path)
+{
+    if (path.IsEmpty() || tree->topLevelItemCount() == 0)
+        return nullptr;
+    const int levels[] = {BrandLevel, TypeLevel, LibraryLevel};
+    if (path.names.size() != path.level - RootLevel)
+        return nullptr;
+    QTreeWidgetItem *item = tree->topLevelItem(0);
+    for (qsizetype i = 0; i < path.names.size() && item; ++i)
+        item = FindChild(item, levels[i], path.names[i]);
+    return item;
+}
+
+RowPath FirstVisibleRow(const QTreeWidget *tree)
+{
+    return PathOf(tree->itemAt(QPoint(0, 0)));
+}
+
+void ScrollToTop(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    if (item)
+        tree->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+QTreeWidgetItem *SelectedItem(const CSLibraryManager &catalog, const CSLibraryBrand *typeBrand)
+{
+    if (!catalog.selectedObject)
+        return nullptr;
+    switch (catalog.selectedKind) {
+    case 21:
+        return ItemOf(static_cast<CSLibraryBrand *>(catalog.selectedObject)->treeItem);
+    case 22: {
+        auto *type = static_cast<CSLibraryType *>(catalog.selectedObject);
+        const bool held = std::any_of(catalog.brands.begin(), catalog.brands.end(),
+                                      [typeBrand](const auto &brand) { return brand.get() == typeBrand; });
+        const int index = held ? typeBrand->IndexOfType(type) : -1;
+        return ItemOf(index >= 0 ? typeBrand->entries[index]->treeItem : type->treeItem);
+    }
+    case 23:
+        return ItemOf(static_cast<CSLibrary *>(catalog.selectedObject)->treeItem);
+    default:
+        return nullptr;
+    }
+}
+
+std::unique_ptr<CSLibraryManager> CopyItem(CSLibraryManager &catalog, const QTreeWidgetItem *item,
+                                           QObject *owner)
+{
+    Json::Value document(Json::objectValue);
+    {
+        const SavedCheckMarks saved(catalog);
+        if (!MarkItem(item))
+            return nullptr;
+        catalog.ToJson(document, QString(), -1, true, true);
+    }
+    auto copy = std::make_unique<CSLibraryManager>(owner);
+    if (!copy->FromJson(std::move(document), QString(), false, false))
+        return nullptr;
+    return copy;
+}
+
+} // namespace CatalogTreeItems

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class CSLibrary;
+class CSLibraryBrand;
+class CSLibraryManager;
+class CSLibraryType;
+class QObject;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// What the two catalog panes share about their trees: an item's level, read
+// from its image, the catalog object behind it, finding items again after a
+// refill, and copying one item of a catalog into a catalog of its own.
+namespace CatalogTreeItems
+{
+
+// The images the catalog's tree fillers give each level.
+enum Level {
+    RootLevel = 71,
+    BrandLevel = 72,
+    TypeLevel = 73,
+    LibraryLevel = 74,
+};
+
+int LevelOf(const QTreeWidgetItem *item);
+// The catalog object an item of a level shows; null for another level or an
+// item without one.
+CSLibraryBrand *BrandOf(const QTreeWidgetItem *item);
+CSLibraryType *TypeOf(const QTreeWidgetItem *item);
+CSLibrary *LibraryOf(const QTreeWidgetItem *item);
+// The brand a device-type item is listed under: its parent's.
+CSLibraryBrand *ParentBrandOf(const QTreeWidgetItem *item);
+
+// A row of the tree by its level and the names from the brand down, which
+// outlive the catalog objects the row showed: a catalog snapshot frees them
+// all while the old items still exist.
+struct RowPath {
+    int level = 0;
+    QStringList names;
+    bool IsEmpty() const { return level == 0; }
+};
+RowPath PathOf(const QTreeWidgetItem *item);
+// The item of that path under the tree's root item; null when there is none.
+QTreeWidgetItem *FindPath(const QTreeWidget *tree, const RowPath &path);
+// The first row shown at the top of the tree, when it is a brand, device type
+// or device library.
+RowPath FirstVisibleRow(const QTreeWidget *tree);
+void ScrollToTop(QTreeWidget *tree, QTreeWidgetItem *item);
+
+// The item of the catalog's remembered selection. A device type is listed
+// under each of its brands; it is found under typeBrand when that brand still
+// lists it, else under the last brand listing it (where the filler left the
+// type's own item).
+QTreeWidgetItem *SelectedItem(const CSLibraryManager &catalog, const CSLibraryBrand *typeBrand);
+
+// A new catalog (owned by owner) holding only the item: a brand with all it
+// holds, a device type of parentBrand with its libraries, or one library, each
+// with the brand and device type above it. The catalog's check marks decide
+// what is written, so they are put aside first and given back afterwards:
+// what the user ticked is neither copied nor lost. Null when the item is none
+// of these or the copy cannot be read.
+std::unique_ptr<CSLibraryManager> CopyItem(CSLibraryManager &catalog, const QTreeWidgetItem *item,
+                                           QObject *owner);
+
+} // namespace CatalogTreeItems
