@@ -6,6 +6,7 @@
 // Run with: bash scripts/bench.sh
 #include "app/CMainFrame.h"
 #include "app/ProgramFolder.h"
+#include "bench/BenchCatalog.h"
 #include "bench/MallocCounter.h"
 #include "model/CCatalogFile.h"
 #include "model/CFileCrypt.h"
@@ -41,59 +42,9 @@ constexpr double kOpenGoal = 1.3;
 constexpr double kSaveGoal = 1.5;
 constexpr double kPeakGoal = 6.0;
 
-// An NEC frame: leader, address, inverted address, command, inverted command,
-// stop bit ending the burst.
-std::string NecBurst(int address, int command)
-{
-    std::string text = "[38000]9000-4500 ";
-    const auto addByte = [&](int value) {
-        for (int bit = 0; bit < 8; ++bit)
-            text += (value >> bit) & 1 ? "560-1690 " : "560-560 ";
-    };
-    addByte(address);
-    addByte(~address & 0xFF);
-    addByte(command);
-    addByte(~command & 0xFF);
-    text += "560-65535 ";
-    return text;
-}
-
 Json::Value GeneratedCatalog()
 {
-    Json::Value document;
-    document["libraryName"] = "Bench_IR.lib";
-    document["libraryType"] = "IR";
-    document["libraryFormat"] = "qh";
-    static const char *const typeNames[] = {"Television", "Blu-Ray", "AV-Receiver", "Satellite"};
-    int modelNumber = 0;
-    for (int b = 0; b < kBrands; ++b) {
-        Json::Value &brand = document["libraries"][b];
-        brand["brand"] = "Brand " + std::to_string(b);
-        brand["expand"] = true;
-        for (int t = 0; t < kTypesPerBrand; ++t) {
-            Json::Value &type = brand["deviceTypes"][t];
-            type["dtype"] = typeNames[t];
-            type["expand"] = false;
-            for (int m = 0; m < kModelsPerType; ++m, ++modelNumber) {
-                Json::Value &model = type["models"][m];
-                model["model"] = "Model-" + std::to_string(modelNumber);
-                model["delay"] = 0.02;
-                model["comment"] = "generated";
-                Json::Value &functions = model["extkeys"];
-                for (int f = 1; f <= kFunctionsPerLibrary; ++f) {
-                    Json::Value &function = functions[CSLibrary::GetFunctionName(f).toStdString()];
-                    function["data"] = NecBurst(modelNumber & 0xFF, f);
-                    function["id"] = f;
-                    function["description"] = "";
-                    function["checksum"] = "0";
-                    function["delay"] = 0.0;
-                    function["show"] = 1;
-                    function["min"] = 1;
-                }
-            }
-        }
-    }
-    return document;
+    return BenchCatalog::GeneratedCatalog({kBrands, kTypesPerBrand, kModelsPerType, kFunctionsPerLibrary});
 }
 
 // One measurement: the best of its runs. The measurements of a bench take
