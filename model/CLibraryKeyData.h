@@ -28,6 +28,8 @@ public:
     double delay = 0.0;
 
     bool IsPlaceholder() const { return defined == 0; }
+    // Every field alike.
+    bool operator==(const CLibraryKeyData &) const = default;
 
     // The fields an insert, copy-out or update carries over from another
     // record; id, position, once, again and listRow follow their own rules.

@@ -282,6 +282,43 @@ bool CSLibrary::RestoreFrom(const CSLibrary *source)
     return read;
 }
 
+std::unique_ptr<CSLibrary> CSLibrary::CloneWhole() const
+{
+    auto copy = std::make_unique<CSLibrary>();
+    ContentFields(*copy) = ContentFields(*this);
+    copy->functionNames = functionNames;
+    copy->functionItems.assign(functions.size(), nullptr);
+    copy->functions.reserve(functions.size());
+    for (const auto &record : functions)
+        copy->functions.push_back(std::make_unique<CLibraryKeyData>(*record));
+    copy->m_pendingPlaceholders = m_pendingPlaceholders;
+    return copy;
+}
+
+bool CSLibrary::SameContent(const CSLibrary &other) const
+{
+    if (this == &other)
+        return true;
+    if (ContentFields(*this) != ContentFields(other))
+        return false;
+    if (m_pendingPlaceholders != other.m_pendingPlaceholders) {
+        // The other library has made its placeholders since this one was
+        // copied from it: this one makes them too, as it would on first need.
+        // The other way round would make them in a library that may not
+        // need them for long, and they can be many.
+        if (!m_pendingPlaceholders || other.m_pendingPlaceholders)
+            return false;
+        EnsurePlaceholders();
+    }
+    if (functions.size() != other.functions.size() || functionNames != other.functionNames)
+        return false;
+    for (std::size_t i = 0; i < functions.size(); ++i) {
+        if (!(*functions[i] == *other.functions[i]))
+            return false;
+    }
+    return true;
+}
+
 std::unique_ptr<CSLibrary> CSLibrary::CloneSettings() const
 {
     auto copy = std::make_unique<CSLibrary>();

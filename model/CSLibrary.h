@@ -10,6 +10,7 @@
 #include <json/value.h>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,15 @@ public:
     bool RestoreFrom(const CSLibrary *source);
     std::unique_ptr<CSLibrary> CloneSettings() const;
     bool ApplySettings(const CSLibrary *source);
+    // A copy of everything the library holds, exactly and without going
+    // through JSON: settings, catalog name, selection and every record as it
+    // is (placeholders made or still to come, order, flags). It has no tree
+    // items, check state, brand or device type. Costs one record copy per
+    // function; texts are shared until one side changes them.
+    std::unique_ptr<CSLibrary> CloneWhole() const;
+    // Whether other holds what CloneWhole copies, alike. Placeholders still
+    // to come and placeholders made count alike when they are the same.
+    bool SameContent(const CSLibrary &other) const;
 
     // Every record, placeholders included, in library order.
     const std::vector<std::unique_ptr<CLibraryKeyData>> &Functions() const;
@@ -120,8 +130,22 @@ public:
     int selectedIndex = -1;
     TreeItemHandle treeItem = nullptr;
     LifeToken lifeToken; // lets undo steps notice that the library was freed
+    // A field added above that belongs to the library's content also goes
+    // into ContentFields(), so that CloneWhole copies it and SameContent
+    // compares it.
 
 private:
+    // The fields CloneWhole copies and SameContent compares, besides the records.
+    template <class Library> static auto ContentFields(Library &library)
+    {
+        return std::tie(library.model, library.baudrate, library.nbit, library.parity, library.stop,
+                        library.encrypt, library.flowcntr, library.delay, library.swout, library.swin,
+                        library.repeat, library.min, library.year, library.mon, library.day, library.first,
+                        library.next, library.level, library.carriage, library.handshaking, library.official,
+                        library.interchardelay, library.comment, library.catalogName, library.control,
+                        library.selectedName, library.selectedIndex);
+    }
+
     using NumberFlags = std::vector<bool>;
     using IdSet = QSet<int>;
     using RecordFlags = std::vector<bool>; // by record index
@@ -137,6 +161,7 @@ private:
         bool remoteOrder = false;
         PortCounts read;
         std::vector<std::pair<PortCounts, PortCounts>> portChanges; // from, to
+        bool operator==(const PendingPlaceholders &) const = default;
     };
 
     struct FunctionRead;

@@ -1,5 +1,6 @@
 #include "model/CUndoStep.h"
 
+#include "model/CCatalogChange.h"
 #include "model/CLibraryKeyData.h"
 #include "model/CSLibrary.h"
 #include "model/CSLibraryManager.h"
@@ -10,6 +11,11 @@
 CUndoStep::CUndoStep(UndoOperation operation, UndoObjectKind kind) : operation(operation), kind(kind) {}
 
 CUndoStep::~CUndoStep() = default;
+
+void CUndoStep::SetCatalogChange(std::unique_ptr<CCatalogChange> change)
+{
+    m_catalogChange = std::move(change);
+}
 
 void CUndoStep::SetLibrary(CSLibrary *library)
 {
@@ -246,6 +252,11 @@ bool CUndoStep::ModifyLibrary(std::size_t i, bool forward, bool snapshot)
 bool CUndoStep::ModifyCatalog(std::size_t i, bool forward)
 {
     CSLibraryManager *catalog = objects[i].Get<CSLibraryManager>();
+    if (m_catalogChange && i == 0) {
+        if (forward)
+            before.emplace_back();
+        return catalog && m_catalogChange->Apply(*catalog, forward);
+    }
     if (forward)
         before.push_back(UndoObject::Own(catalog ? catalog->CloneByJson() : nullptr));
     CSLibraryManager *source = SourceOf<CSLibraryManager>(forward ? after : before, i);

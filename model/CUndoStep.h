@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class CCatalogChange;
 class IUndoRefresh;
 
 // One edit of the open catalog: an operation on objects of one kind, with
@@ -20,7 +21,10 @@ class IUndoRefresh;
 // device libraries it refers to are watched: once one of them is gone, redo,
 // undo and paste of the step fail without changing anything. IR functions are
 // found by name in the step's library, so a function deleted and put back by
-// other steps, or a library restored from a snapshot, is found again.
+// other steps, or a library restored from a snapshot, is found again. A
+// catalog edit of the panes (SetCatalogChange) gives the catalog back its
+// own brands, device types and libraries on undo, so the steps before it
+// find them again.
 class CUndoStep
 {
 public:
@@ -54,6 +58,11 @@ public:
     {
         after.push_back(UndoObject::Own(std::move(copy)));
     }
+    // For a catalog edit of the panes (CCatalogEdit): what the edit changes,
+    // instead of whole copies of the catalog. The catalog is the step's
+    // object; after stays empty and before holds no copy.
+    void SetCatalogChange(std::unique_ptr<CCatalogChange> change);
+    const CCatalogChange *CatalogChange() const { return m_catalogChange.get(); }
     // For IR functions: the device library that holds them.
     void SetLibrary(CSLibrary *library);
     // Null when none was set or it has been freed.
@@ -102,4 +111,5 @@ private:
     void *FirstObjectNow() const;
 
     UndoObject m_library;
+    std::unique_ptr<CCatalogChange> m_catalogChange;
 };

@@ -1,7 +1,9 @@
 #include "CatalogFixtures.h"
 #include "LibraryFixtures.h"
+#include "PaneChanges.h"
 #include "UndoFixtures.h"
 
+#include "model/CCatalogEdit.h"
 #include "model/CUndoHistory.h"
 #include "model/CUndoStep.h"
 
@@ -10,24 +12,41 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <tuple>
 
 namespace
 {
 
+// How the runs edit the whole catalog.
+enum class CatalogEdits {
+    // Snapshots built by hand, each a whole copy through JSON: every brand,
+    // device type and library is replaced, so older steps on them fail.
+    HandBuiltSnapshots,
+    // The panes' edits (CCatalogEdit) of every kind. The catalog keeps its
+    // objects across them, so no step fails but for a paste that found
+    // nothing to copy. The states compared are the catalog's documents, and
+    // each edit must give what a snapshot through JSON gave.
+    PaneEdits,
+};
+
 // Long mixed runs of edits as the views make them: function edits, deletes,
 // adds, clipboard copies and pastes, device-library settings and snapshots,
-// brand and device-type renames and whole-catalog snapshots, undone and
+// brand and device-type renames and whole-catalog edits, undone and
 // redone in any order, past the history's depth. Under the sanitizers no
 // step may reach freed memory; a step may fail only when what it works on is
 // gone, and then changes nothing; every other step must take the catalog
 // exactly to the state it had on the other side of that step.
-class UndoSequences : public ::testing::TestWithParam<quint32>
+class UndoSequences : public ::testing::TestWithParam<std::tuple<quint32, CatalogEdits>>
 {
 protected:
+    quint32 Seed() const { return std::get<0>(GetParam()); }
+    bool PaneEdits() const { return std::get<1>(GetParam()) == CatalogEdits::PaneEdits; }
+
     void SetUp() override
     {
-        random.seed(GetParam());
+        random.seed(Seed());
         history.depth = 20; // steps fall off the history often
         catalog = std::make_unique<CSLibraryManager>();
         for (const char *model : {"TV", "DVD"}) {
@@ -47,8 +66,11 @@ protected:
 
     // The content as a library file keeps it: a snapshot goes through JSON,
     // which keeps neither the order of the records nor the unchanged flag.
+    // With the panes' edits, the catalog's document itself.
     std::string State()
     {
+        if (PaneEdits())
+            return CatalogJson(*catalog);
         QStringList lines;
         for (const auto &brand : catalog->brands) {
             lines << QStringLiteral("brand %1 %2").arg(brand->name).arg(brand->expand);
@@ -81,23 +103,9 @@ protected:
         return lines.join(QLatin1Char('\n')).toStdString();
     }
 
-    // The lines where two states differ, for a readable failure.
     static std::string Differences(const std::string &actual, const std::string &expected)
     {
-        const QStringList now = QString::fromStdString(actual).split(QLatin1Char('\n'));
-        const QStringList wanted = QString::fromStdString(expected).split(QLatin1Char('\n'));
-        std::string text;
-        for (const QString &line : now) {
-            if (!wanted.contains(line))
-                text += "+ " + line.toStdString() + "\n";
-        }
-        for (const QString &line : wanted) {
-            if (!now.contains(line))
-                text += "- " + line.toStdString() + "\n";
-        }
-        if (text.empty())
-            text = "same lines, other order or count:\n" + actual + "\n----\n" + expected;
-        return text;
+        return LineDifferences(actual, expected);
     }
 
     int Pick(int count) { return count > 0 ? int(random.bounded(count)) : -1; }
@@ -367,9 +375,13 @@ protected:
         }
     }
 
-    // As the "Library Explorer" does: the whole catalog replaced by an edited copy.
+    // As the "Library Explorer" did: the whole catalog replaced by an edited copy.
     void CatalogSnapshot()
     {
+        if (PaneEdits()) {
+            PaneEdit();
+            return;
+        }
         if (catalog->libraries.size() > 5)
             return; // keeps the run short
         auto copy = catalog->CloneByJson();
@@ -393,6 +405,61 @@ protected:
         step->AddObject(catalog.get());
         step->AddAfter(std::move(copy));
         PushUndo(std::move(step));
+    }
+
+    // A change of the panes, made on names so that it can be made on two
+    // copies alike.
+    PaneChange AnyPaneChange()
+    {
+        CSLibraryManager *clipboard =
+            catalogClipboard ? catalogClipboard->ObjectAt<CSLibraryManager>(0) : nullptr;
+        return RandomPaneChange(*catalog, clipboard, [this](int count) { return Pick(count); });
+    }
+
+    // As the panes do: a working copy changed, then the step that makes the
+    // catalog that copy. The result must be the copy as reading its
+    // document makes it, its libraries exact; and, where reading keeps the
+    // libraries as they are, what a snapshot through JSON made of the same
+    // change.
+    void PaneEdit()
+    {
+        const PaneChange change = AnyPaneChange();
+        if (!change)
+            return;
+        auto snapshotCopy = catalog->CloneByJson();
+        const bool changed = change(*snapshotCopy);
+        CSLibraryManager snapshotResult;
+        snapshotResult.RestoreFrom(snapshotCopy.get());
+
+        CCatalogEdit edit(*catalog);
+        ASSERT_EQ(change(edit.Copy()), changed);
+        if (!changed)
+            return;
+        const std::string expected = PaneEditReference(edit.Copy());
+        ASSERT_FALSE(expected.empty());
+        PushUndo(edit.TakeStep(nullptr));
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(State() == expected) << "pane edit\n" << Differences(State(), expected);
+        const std::string snapshot = CatalogJson(snapshotResult);
+        if (ReadKeepsFunctions(*catalog)) {
+            ASSERT_TRUE(State() == snapshot) << "snapshot\n" << Differences(State(), snapshot);
+        }
+    }
+
+    // Whether reading the catalog's document keeps every function as it is:
+    // no function under a standard name without its number, which reading
+    // gives it when it is free.
+    static bool ReadKeepsFunctions(const CSLibraryManager &catalog)
+    {
+        for (const auto &library : catalog.libraries) {
+            for (const auto &record : library->functions) {
+                if (!record->IsPlaceholder() && record->id == 0 &&
+                    CSLibrary::FindStandardFunction(record->name) != 0)
+                    return false;
+            }
+        }
+        return true;
     }
 
     void CopyCatalog()
@@ -435,7 +502,8 @@ protected:
 TEST_P(UndoSequences, EveryStepThatRunsTakesTheCatalogToItsOtherSide)
 {
     for (int turn = 0; turn < 300; ++turn) {
-        const int what = Pick(20);
+        // The panes' edits come more often: they cost little.
+        const int what = PaneEdits() && Pick(4) == 0 ? 11 : Pick(20);
         if (what < 3)
             EditFunction();
         else if (what < 5)
@@ -461,16 +529,25 @@ TEST_P(UndoSequences, EveryStepThatRunsTakesTheCatalogToItsOtherSide)
         else
             Redo();
         if (HasFatalFailure())
-            FAIL() << "turn " << turn << " seed " << GetParam() << ", last steps:" << Log();
+            FAIL() << "turn " << turn << " seed " << Seed() << ", last steps:" << Log();
         Check();
         if (HasFatalFailure())
-            FAIL() << "turn " << turn << " seed " << GetParam() << ", last steps:" << Log();
+            FAIL() << "turn " << turn << " seed " << Seed() << ", last steps:" << Log();
         ASSERT_LE(history.undoList.size(), size_t(history.depth));
         ASSERT_EQ(history.undoList.size(), expectedUndo.size());
         ASSERT_EQ(history.redoList.size(), expectedRedo.size());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, UndoSequences, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, UndoSequences,
+                         ::testing::Combine(::testing::Range(1u, 9u),
+                                            ::testing::Values(CatalogEdits::HandBuiltSnapshots,
+                                                              CatalogEdits::PaneEdits)),
+                         [](const ::testing::TestParamInfo<std::tuple<quint32, CatalogEdits>> &info) {
+                             return std::string(std::get<1>(info.param) == CatalogEdits::PaneEdits
+                                                    ? "PaneEdits"
+                                                    : "HandBuiltSnapshots") +
+                                    std::to_string(std::get<0>(info.param));
+                         });
 
 } // namespace

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "model/BuiltinTables.h"
 #include "model/CSLibraryManager.h"
+#include "model/JsonFields.h"
 
 #include <gtest/gtest.h>
+#include <json/writer.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 // Every link of the catalog's double index agrees: each library of an entry
 // names that brand and type and is owned by the catalog, the two sides list
@@ -71,4 +76,81 @@ inline QStringList ModelNames(const CSLibraryManager &catalog)
     for (const auto &library : catalog.libraries)
         names.append(library->model);
     return names;
+}
+
+// The catalog's document as a save writes it, one member to a line so that
+// two of them can be compared line by line. ToJson stamps today's date.
+inline std::string CatalogJson(CSLibraryManager &catalog)
+{
+    Json::Value document(Json::objectValue);
+    catalog.ToJson(document, QString(), -1, true, false);
+    Json::StreamWriterBuilder builder;
+    builder["emitUTF8"] = true;
+    builder["indentation"] = " ";
+    return Json::writeString(builder, document);
+}
+
+// The models' objects of a catalog document, in document order.
+inline std::vector<Json::Value *> ModelObjects(Json::Value &document)
+{
+    std::vector<Json::Value *> models;
+    for (Json::Value &brand : document["libraries"]) {
+        for (Json::Value &type : brand["deviceTypes"]) {
+            for (Json::Value &model : type["models"])
+                models.push_back(&model);
+        }
+    }
+    return models;
+}
+
+// The plain reference of what the step of a pane edit must make of the
+// catalog: the document of the working copy as reading it makes it (brand
+// and device-type names through the alias tables, device-type ids from the
+// tables, brands and device types without libraries left out), and in it each
+// device library as the copy holds it, in every field. (Reading would also
+// renumber or drop functions the copy holds; the step keeps them.) Empty when
+// reading makes two libraries one: the places no longer match.
+inline std::string PaneEditReference(CSLibraryManager &copy)
+{
+    Json::Value copyDocument(Json::objectValue);
+    copy.ToJson(copyDocument, QString(), -1, true, false);
+    Json::Value document = copyDocument;
+    document["libraryType"] = JsonString(QString(g_strLinkTypes[copy.linkType]));
+    CSLibraryManager read;
+    if (!read.FromJson(document, QString(), false, false))
+        return std::string();
+    Json::Value reference(Json::objectValue);
+    read.ToJson(reference, QString(), -1, true, false);
+    const std::vector<Json::Value *> copied = ModelObjects(copyDocument);
+    const std::vector<Json::Value *> places = ModelObjects(reference);
+    if (copied.size() != places.size())
+        return std::string();
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        if ((*places[k])["model"] != (*copied[k])["model"])
+            return std::string();
+        *places[k] = *copied[k];
+    }
+    Json::StreamWriterBuilder builder;
+    builder["emitUTF8"] = true;
+    builder["indentation"] = " ";
+    return Json::writeString(builder, reference);
+}
+
+// The lines where two texts differ, for a readable failure.
+inline std::string LineDifferences(const std::string &actual, const std::string &expected)
+{
+    const QStringList now = QString::fromStdString(actual).split(QLatin1Char('\n'));
+    const QStringList wanted = QString::fromStdString(expected).split(QLatin1Char('\n'));
+    std::string text;
+    for (const QString &line : now) {
+        if (!wanted.contains(line))
+            text += "+ " + line.toStdString() + "\n";
+    }
+    for (const QString &line : wanted) {
+        if (!now.contains(line))
+            text += "- " + line.toStdString() + "\n";
+    }
+    if (text.empty())
+        text = "same lines, other order or count:\n" + actual + "\n----\n" + expected;
+    return text;
 }
