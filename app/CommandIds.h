@@ -61,3 +61,15 @@ constexpr int ID_IMPORT_ADD_CHECKED = 32900;
 
 // The tree of each catalog pane.
 constexpr int ID_CATALOG_TREE = 701;
+
+// Commands of the catalog trees to the pane that holds them (the tree's
+// command(int) signal; the pane reads the details from the tree).
+constexpr int ID_TREE_INSERT = 1000;      // Insert key
+constexpr int ID_TREE_DELETE = 1002;      // Delete key
+constexpr int ID_TREE_UP = 1004;          // Up arrow key
+constexpr int ID_TREE_DOWN = 1005;        // Down arrow key
+constexpr int ID_TREE_SELCHANGED = 1009;  // a click or release changed the selection or the focus item
+constexpr int ID_TREE_DRAGMOVE = 1010;    // the mouse moved during a drag
+constexpr int ID_TREE_DROP = 1011;        // a drag ended
+constexpr int ID_TREE_RIGHTCLICK = 1014;  // right click while items with item data are selected
+constexpr int ID_TREE_DOUBLECLICK = 1018; // double-click on an item

@@ -1,0 +1,71 @@
+#include "app/CEditTreeCtrl.h"
+
+#include "app/CommandIds.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+CEditTreeCtrl::CEditTreeCtrl(QWidget *parent) : QTreeWidget(parent)
+{
+    // A tree control has no column header.
+    setHeaderHidden(true);
+    setColumnCount(1);
+}
+
+CEditTreeCtrl::~CEditTreeCtrl() = default;
+
+int CEditTreeCtrl::CommandOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return ID_TREE_UP;
+    case Qt::Key_Down:
+        return ID_TREE_DOWN;
+    case Qt::Key_Delete:
+        return ID_TREE_DELETE;
+    case Qt::Key_Insert:
+        return ID_TREE_INSERT;
+    default:
+        return 0;
+    }
+}
+
+bool CEditTreeCtrl::IsEditingLabel() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && focus != this && isAncestorOf(focus);
+}
+
+bool CEditTreeCtrl::PreTranslateMessage(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    return PreTranslateKey(static_cast<QKeyEvent *>(event)) == KeyRoute::Handled;
+}
+
+KeyRoute CEditTreeCtrl::PreTranslateKey(QKeyEvent *event)
+{
+    const int id = CommandOfKey(event->key());
+    if (id == 0)
+        return KeyRoute::Pass;
+    // The label editor keeps its editing keys; neither the tree nor the
+    // frame's table takes them from it.
+    if (IsEditingLabel())
+        return KeyRoute::Deliver;
+    emit command(id);
+    return KeyRoute::Handled;
+}
+
+void CEditTreeCtrl::keyPressEvent(QKeyEvent *event)
+{
+    // Reached when no router took the key first, or when a label editor
+    // passed on a key it has no use for (Up, Insert): that one stays the
+    // editor's and does nothing.
+    if (const int id = CommandOfKey(event->key())) {
+        if (!IsEditingLabel())
+            emit command(id);
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
