@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CCustomizeDlg.h"
+#include "app/CDataBaseView.h"
 #include "app/CDialogIsSave.h"
 #include "app/CPaneView.h"
 #include "app/ProgramFolder.h"
@@ -213,7 +214,9 @@ void CMainFrame::CreatePanes()
 
     // The hosts stay the frame's until their pane is first shown.
     m_wndDevicePane = new CPaneView(0);
-    m_wndLibraryPane = new CPaneView(IDR_LIBRARY_TOOLBAR);
+    auto *library = new CDataBaseView;
+    m_wndLibraryPane = library;
+    SetViews({library, m_views.import, m_views.form});
     m_wndImportPane = new CPaneView(IDR_IMPORT_TOOLBAR);
     for (CPaneView *host : {m_wndDevicePane, m_wndLibraryPane, m_wndImportPane}) {
         host->setParent(this);

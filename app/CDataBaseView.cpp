@@ -1,0 +1,223 @@
+#include "app/CDataBaseView.h"
+
+#include "app/CDragDropTreeCtrl.h"
+#include "app/CLabelEditDelegate.h"
+#include "app/CMainFrame.h"
+#include "app/CatalogTreeItems.h"
+#include "model/CSLibrary.h"
+#include "model/CSLibraryBrand.h"
+#include "model/CSLibraryManager.h"
+#include "model/CSLibraryType.h"
+#include "platform/CTreeWidgetSink.h"
+#include "platform/ResourceImages.h"
+
+#include <utility>
+
+using namespace CatalogTreeItems;
+
+CDataBaseView::CDataBaseView() : CPaneView(IDR_LIBRARY_TOOLBAR) {}
+
+CDataBaseView::~CDataBaseView() = default;
+
+QWidget *CDataBaseView::CreateHostWindow()
+{
+    m_imageList = ResourceImages::CatalogImageList();
+    if (m_imageList.Count() == 0)
+        return nullptr;
+    m_wndTree = new CDragDropTreeCtrl(this);
+    m_wndTree->setObjectName(QStringLiteral("libraryTree"));
+    m_wndTree->setHeaderHidden(true);
+    m_wndTree->setExpandsOnDoubleClick(false);
+    m_wndTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto *labels = CLabelEditDelegate::Install(m_wndTree, MaxLabelLength);
+    connect(labels, &CLabelEditDelegate::labelEdited, this,
+            [this](const QModelIndex &index, const QString &text) {
+                // A valid index is still the item the editor was opened on.
+                QTreeWidgetItem *item = index.isValid() ? m_pLabelItem : nullptr;
+                m_pLabelItem = nullptr;
+                OnEndLabelEdit(item, text);
+            });
+    connect(labels, &CLabelEditDelegate::labelEditCancelled, this, &CDataBaseView::OnLabelEditCancelled);
+    connect(m_wndTree, &CDragDropTreeCtrl::command, this, &CDataBaseView::OnTreeCommand);
+    connect(m_wndTree, &QTreeWidget::currentItemChanged, this, &CDataBaseView::OnTreeSelChanged);
+    connect(m_wndTree, &QTreeWidget::itemExpanded, this, &CDataBaseView::OnItemExpanded);
+    connect(m_wndTree, &QTreeWidget::itemCollapsed, this, &CDataBaseView::OnItemExpanded);
+    m_wndTree->show();
+    FillTree(false);
+    return m_wndTree;
+}
+
+void CDataBaseView::SetCatalog(CSLibraryManager *catalog)
+{
+    m_pCatalog = catalog;
+    m_pTypeBrand = nullptr;
+    m_typeBrandAlive.reset();
+}
+
+void CDataBaseView::FillTree(bool keepScroll)
+{
+    if (!m_wndTree)
+        return;
+    // Only names are noted: after a catalog snapshot the old items' objects
+    // are freed while the items still show them.
+    const RowPath top = keepScroll ? FirstVisibleRow(m_wndTree) : RowPath();
+    m_bFilling = true;
+    m_wndTree->setUpdatesEnabled(false);
+    m_wndTree->ClearSelection();
+    m_wndTree->clear();
+    if (m_pCatalog) {
+        CTreeWidgetSink sink(m_wndTree, m_imageList);
+        m_pCatalog->FillTree(sink, nullptr, true, true);
+        ScrollToTop(m_wndTree, FindPath(m_wndTree, top));
+        if (QTreeWidgetItem *selected = SelectedItem(*m_pCatalog, TypeBrand())) {
+            m_wndTree->SelectItem(selected);
+            m_wndTree->setCurrentItem(selected);
+        }
+    }
+    m_wndTree->setUpdatesEnabled(true);
+    m_bFilling = false;
+}
+
+void CDataBaseView::OnTreeCommand(int id)
+{
+    switch (id) {
+    case ID_TREE_SELCHANGED:
+        OnSelChanged();
+        break;
+    case ID_TREE_RIGHTCLICK:
+    case ID_TREE_DOUBLECLICK:
+        OnBeginLabelEdit();
+        break;
+    default:
+        // Drags and drops change nothing.
+        break;
+    }
+}
+
+void CDataBaseView::OnSelChanged()
+{
+    QTreeWidgetItem *item = m_wndTree->m_hFocusItem;
+    if (!item)
+        return;
+    CMainFrame *frame = OwnerFrame();
+    const int level = LevelOf(item);
+    void *object = CTreeWidgetSink::ItemData(item);
+    if (m_pCatalog) {
+        const bool catalogItem =
+            object && (level == BrandLevel || level == TypeLevel || level == LibraryLevel);
+        m_pCatalog->selectedObject = catalogItem ? object : nullptr;
+        m_pCatalog->selectedKind = catalogItem ? level - BrandLevel + 21 : 0;
+        RememberTypeBrand(level == TypeLevel ? ParentBrandOf(item) : nullptr);
+    }
+    if (frame && object) {
+        if (level == BrandLevel || level == TypeLevel)
+            frame->SetSelectionKind(level - BrandLevel + 21);
+        else if (level == LibraryLevel) {
+            frame->SetSelectionKind(23);
+            frame->SelectLibrary(static_cast<CSLibrary *>(object));
+        }
+    }
+    m_wndTree->setCurrentItem(item);
+}
+
+void CDataBaseView::RememberTypeBrand(const CSLibraryBrand *brand)
+{
+    m_pTypeBrand = brand;
+    m_typeBrandAlive = brand ? brand->lifeToken.Watch() : std::weak_ptr<const void>();
+}
+
+const CSLibraryBrand *CDataBaseView::TypeBrand() const
+{
+    return m_typeBrandAlive.expired() ? nullptr : m_pTypeBrand;
+}
+
+// The selected item in bold, as the tree's current item.
+void CDataBaseView::OnTreeSelChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
+{
+    for (auto [item, bold] : {std::pair{previous, false}, std::pair{current, true}}) {
+        if (!item)
+            continue;
+        QFont font = item->font(0);
+        font.setBold(bold);
+        item->setFont(0, font);
+    }
+}
+
+// The tree's shape goes into the catalog, so that the next rebuild and the
+// saved file keep it.
+void CDataBaseView::OnItemExpanded(QTreeWidgetItem *item)
+{
+    if (m_bFilling || !item || item != std::exchange(m_wndTree->m_hExpandItem, nullptr))
+        return;
+    if (CSLibraryBrand *brand = BrandOf(item))
+        brand->SetExpand(item->isExpanded());
+    else if (CSLibraryType *type = TypeOf(item))
+        type->SetExpand(item->isExpanded());
+}
+
+void CDataBaseView::OnBeginLabelEdit()
+{
+    QTreeWidgetItem *item = m_wndTree->m_hFocusItem;
+    if (!item)
+        return;
+    if (CMainFrame *frame = OwnerFrame())
+        frame->m_bInPlaceEditing = 1;
+    m_pLabelItem = item;
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    m_wndTree->editItem(item);
+}
+
+void CDataBaseView::OnLabelEditCancelled()
+{
+    m_pLabelItem = nullptr;
+    if (CMainFrame *frame = OwnerFrame())
+        frame->m_bInPlaceEditing = 0;
+}
+
+void CDataBaseView::OnToolBarCommand(int id)
+{
+    CMainFrame *frame = OwnerFrame();
+    if (!frame || !m_pCatalog)
+        return;
+    const int kind = frame->m_nSelectionKind;
+    const bool catalogSelection = kind >= 21 && kind <= 23;
+    switch (id) {
+    case ID_LIBRARY_NEW_MODEL:
+        OnNewModel();
+        break;
+    case ID_LIBRARY_PASTE:
+        if (catalogSelection)
+            frame->OnEditPaste();
+        break;
+    case ID_LIBRARY_COPY:
+        if (catalogSelection)
+            frame->OnEditCopy();
+        break;
+    case ID_LIBRARY_DOUBLE:
+        if (catalogSelection)
+            frame->OnEditDouble();
+        break;
+    case ID_LIBRARY_DELETE:
+        if (catalogSelection)
+            frame->OnEditDelete();
+        break;
+    case ID_LIBRARY_EXPAND_ALL:
+        SetExpandAll(true);
+        break;
+    case ID_LIBRARY_COLLAPSE_ALL:
+        SetExpandAll(false);
+        break;
+    case ID_LIBRARY_IMPORT:
+        frame->ImportLibraryFile();
+        break;
+    default:
+        break;
+    }
+}
+
+void CDataBaseView::SetExpandAll(bool expand)
+{
+    m_pCatalog->SetExpandAll(expand);
+    FillTree(true);
+}

@@ -1,0 +1,52 @@
+#include "app/CLabelEditDelegate.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+
+CLabelEditDelegate::CLabelEditDelegate(int maxLength, QObject *parent)
+    : QStyledItemDelegate(parent), m_maxLength(maxLength)
+{
+}
+
+CLabelEditDelegate *CLabelEditDelegate::Install(QAbstractItemView *view, int maxLength)
+{
+    auto *delegate = new CLabelEditDelegate(maxLength, view);
+    view->setItemDelegate(delegate);
+    // After the view's own handling, which setItemDelegate connected: the
+    // view has let go of the editor when the pane hears of the edit and may
+    // rebuild the tree.
+    connect(delegate, &QAbstractItemDelegate::closeEditor, delegate, &CLabelEditDelegate::OnCloseEditor);
+    return delegate;
+}
+
+QWidget *CLabelEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                          const QModelIndex &index) const
+{
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        line->setMaxLength(m_maxLength);
+    m_committed = false;
+    return editor;
+}
+
+void CLabelEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const
+{
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    m_committedIndex = index;
+    m_committedText = line ? line->text() : QString();
+    m_committed = true;
+}
+
+void CLabelEditDelegate::OnCloseEditor(QWidget *, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool committed = m_committed && hint != QAbstractItemDelegate::RevertModelCache;
+    const QModelIndex index = m_committedIndex;
+    const QString text = m_committedText;
+    m_committed = false;
+    m_committedIndex = QPersistentModelIndex();
+    m_committedText.clear();
+    if (committed)
+        emit labelEdited(index, text);
+    else
+        emit labelEditCancelled();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPersistentModelIndex>
+#include <QStyledItemDelegate>
+
+class QAbstractItemView;
+
+// Edits a tree item's label in place for a pane that decides itself what a
+// new label means: the typed text never goes into the item; once the editor
+// has closed, labelEdited reports the item and the text, or labelEditCancelled
+// that there is none.
+class CLabelEditDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    // Makes the view's delegate one that limits labels to maxLength characters.
+    static CLabelEditDelegate *Install(QAbstractItemView *view, int maxLength);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+signals:
+    void labelEdited(const QModelIndex &index, const QString &text);
+    void labelEditCancelled();
+
+private:
+    CLabelEditDelegate(int maxLength, QObject *parent);
+    void OnCloseEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint);
+
+    int m_maxLength;
+    // What the editor last committed, until it closes.
+    mutable QPersistentModelIndex m_committedIndex;
+    mutable QString m_committedText;
+    mutable bool m_committed = false;
+};
