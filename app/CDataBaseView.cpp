@@ -1,5 +1,6 @@
 #include "app/CDataBaseView.h"
 
+#include "app/CCatalogTreeSink.h"
 #include "app/CDragDropTreeCtrl.h"
 #include "app/CLabelEditDelegate.h"
 #include "app/CMainFrame.h"
@@ -67,8 +68,9 @@ void CDataBaseView::FillTree(bool keepScroll)
     m_wndTree->ClearSelection();
     m_wndTree->clear();
     if (m_pCatalog) {
-        CTreeWidgetSink sink(m_wndTree, m_imageList);
+        CCatalogTreeSink sink(m_wndTree, m_imageList);
         m_pCatalog->FillTree(sink, nullptr, true, true);
+        sink.Attach();
         ScrollToTop(m_wndTree, FindPath(m_wndTree, top));
         if (QTreeWidgetItem *selected = SelectedItem(*m_pCatalog, TypeBrand())) {
             m_wndTree->SelectItem(selected);
