@@ -3,7 +3,10 @@
 #include "app/CommandIds.h"
 #include "platform/CTreeWidgetSink.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QBitmap>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -272,7 +275,26 @@ void CDragDropTreeCtrl::OnLButtonUp(QMouseEvent *event, const QPoint &p, Qt::Key
 
 void CDragDropTreeCtrl::OnMouseMove(QMouseEvent *event, const QPoint &p)
 {
-    Q_UNUSED(p);
+    if (m_bDragging) {
+        if (m_pDragImage)
+            m_pDragImage->move(viewport()->mapToGlobal(p) + DragImageOffset);
+        m_hDropTarget = ItemAtPoint(p);
+        if (m_hDropTarget) {
+            const QRect row = visualItemRect(m_hDropTarget);
+            const int t = row.top();
+            const int h = row.height();
+            m_nInsertZone = p.y() < t + h / 4 ? 1 : p.y() < t + h / 2 ? 2 : p.y() < t + 3 * h / 4 ? 3 : 4;
+        }
+        SendCommand(ID_TREE_DRAGMOVE);
+        return;
+    }
+    // The drag starts once the mouse left the press point by the system's
+    // drag distance with the left button held, at most once per press.
+    if (m_bLeftDown && (event->buttons() & Qt::LeftButton) &&
+        (p - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+        m_bLeftDown = false;
+        BeginDrag(m_pressPoint);
+    }
     DefaultMouseMove(event);
 }
 
@@ -320,15 +342,147 @@ void CDragDropTreeCtrl::OnLButtonDblClk(const QPoint &p)
 
 // --- Dragging ------------------------------------------------------------------
 
+namespace
+{
+
+// The drag image: for each item a connector line, its icon and its text in a
+// frame, on white that shows transparent.
+constexpr int LineX = 1;        // the connector line
+constexpr int TickLength = 5;   // the tick from the line towards the icon
+constexpr int IconGap = 3;      // between the tick and the icon
+constexpr int IconSize = 16;
+constexpr int TextInset = 3;    // from the frame to the text
+constexpr int RowGap = 2;       // between rows
+constexpr int IconLeft = LineX + TickLength + IconGap;
+constexpr int FrameLeft = IconLeft + IconSize;
+
+} // namespace
+
+void CDragDropTreeCtrl::BeginDrag(const QPoint &p)
+{
+    RemoveFromSelection([](const QTreeWidgetItem *item) { return ItemData(item) == nullptr; });
+    const bool anyDraggable = std::any_of(m_selection.cbegin(), m_selection.cend(),
+                                          [](const QTreeWidgetItem *item) { return StateImage(item) < 8; });
+    if (!anyDraggable)
+        return;
+    RemoveFromSelection([](const QTreeWidgetItem *item) { return StateImage(item) >= 8; });
+    if (m_selection.isEmpty())
+        return;
+
+    m_bDragging = true;
+    m_pDragImage = CreateDragImage();
+    if (m_pDragImage) {
+        // The hot spot (-5, -5) sits 5 pixels right of and below the top-left
+        // corner of the text of the item under the press.
+        const QTreeWidgetItem *item = ItemAtPoint(p);
+        const QPoint hotSpot = item ? TextRect(item).topLeft() + QPoint(5, 5) : p;
+        m_pDragImage->move(viewport()->mapToGlobal(hotSpot) + DragImageOffset);
+        m_pDragImage->show();
+        viewport()->grabMouse();
+    }
+    // The dragged items are drawn plain while the drag runs.
+    for (QTreeWidgetItem *item : std::as_const(m_selection))
+        Mark(item, false);
+}
+
+QImage CDragDropTreeCtrl::DragBitmap() const
+{
+    if (m_selection.isEmpty())
+        return QImage();
+    const QFontMetrics metrics(font());
+    int textWidth = 0;
+    for (const QTreeWidgetItem *item : m_selection)
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(item->text(0)));
+    const int rowHeight = std::max(metrics.height(), IconSize);
+    const int step = rowHeight + RowGap;
+    const int count = int(m_selection.size());
+    QImage bitmap(FrameLeft + TextInset + textWidth + TextInset + 1, count * step, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+
+    QPainter painter(&bitmap);
+    painter.setFont(font());
+    for (int i = 0; i < count; ++i) {
+        const QTreeWidgetItem *item = m_selection[i];
+        const int top = 1 + i * step;
+        const int tickY = top + rowHeight / 2;
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::NoBrush);
+        // Down to the next row's line, or to the tick for the last row.
+        painter.drawLine(LineX, top, LineX, i + 1 < count ? top + step - 1 : tickY);
+        painter.drawLine(LineX, tickY, LineX + TickLength - 1, tickY);
+        painter.drawPixmap(IconLeft, top + (rowHeight - IconSize) / 2, item->icon(0).pixmap(IconSize, IconSize));
+        const QRect frame(FrameLeft, top, bitmap.width() - FrameLeft, rowHeight);
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        painter.drawText(frame.adjusted(TextInset, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         item->text(0));
+    }
+    return bitmap;
+}
+
+std::unique_ptr<QLabel> CDragDropTreeCtrl::CreateDragImage() const
+{
+    const QImage bitmap = DragBitmap();
+    if (bitmap.isNull())
+        return nullptr;
+    auto label = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint |
+                                                       Qt::WindowTransparentForInput |
+                                                       Qt::WindowDoesNotAcceptFocus);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setAttribute(Qt::WA_ShowWithoutActivating);
+    label->setObjectName(QStringLiteral("dragImage"));
+    const QPixmap pixmap = QPixmap::fromImage(bitmap);
+    label->setPixmap(pixmap);
+    label->resize(pixmap.size());
+    // White is transparent: the window takes the shape of what is drawn.
+    label->setMask(pixmap.createMaskFromColor(Qt::white, Qt::MaskInColor));
+    return label;
+}
+
 void CDragDropTreeCtrl::EndDrag()
 {
     m_bDragging = false;
+    if (QWidget::mouseGrabber() == viewport())
+        viewport()->releaseMouse();
+    m_pDragImage.reset();
+    RemoveInsertMark();
+    // The items left selected show their marks again.
+    for (QTreeWidgetItem *item : std::as_const(m_selection))
+        Mark(item, true);
+}
+
+void CDragDropTreeCtrl::RemoveInsertMark()
+{
+    if (m_nInsertZone == 2)
+        m_nInsertZone = 1;
+    else if (m_nInsertZone == 3)
+        m_nInsertZone = 4;
+    SetInsertMark(nullptr, m_nInsertZone == 4);
+    m_hDropTarget = nullptr;
+}
+
+QRect CDragDropTreeCtrl::TextRect(const QTreeWidgetItem *item) const
+{
+    QRect rect = visualItemRect(item);
+    // The check tree paints a state image before the icon.
+    if (StateImage(item) > 0)
+        rect.setLeft(rect.left() + 16);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = rect;
+    option.text = item->text(0);
+    option.icon = item->icon(0);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    if (!option.icon.isNull())
+        option.features |= QStyleOptionViewItem::HasDecoration;
+    return style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
 }
 
 // --- Insert mark ---------------------------------------------------------------
 
 void CDragDropTreeCtrl::SetInsertMark(QTreeWidgetItem *item, bool after)
 {
+    if (!item && !m_hInsertMark)
+        return;
     m_hInsertMark = item;
     m_bInsertMarkAfter = after;
     viewport()->update();
@@ -343,6 +497,20 @@ void CDragDropTreeCtrl::SetInsertMarkColor(const QColor &color)
 void CDragDropTreeCtrl::paintEvent(QPaintEvent *event)
 {
     QTreeWidget::paintEvent(event);
+    if (!m_hInsertMark)
+        return;
+    const QRect row = visualItemRect(m_hInsertMark);
+    if (row.isEmpty())
+        return; // inside a collapsed item
+    // A 2-pixel line on the border before or after the item, from the item to
+    // the right edge, with 6-pixel bars at both ends.
+    const int y = m_bInsertMarkAfter ? row.bottom() + 1 : row.top();
+    const int left = row.left();
+    const int right = viewport()->width() - 1;
+    QPainter painter(viewport());
+    painter.fillRect(QRect(left, y - 1, right - left + 1, 2), m_insertMarkColor);
+    painter.fillRect(QRect(left, y - 3, 2, 6), m_insertMarkColor);
+    painter.fillRect(QRect(right - 1, y - 3, 2, 6), m_insertMarkColor);
 }
 
 // --- Items leaving the tree ----------------------------------------------------

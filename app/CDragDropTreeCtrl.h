@@ -3,6 +3,7 @@
 #include "app/CEditTreeCtrl.h"
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 
@@ -60,6 +61,12 @@ public:
     // The drag image (a frameless window that follows the cursor) while a
     // drag runs, else null.
     const QLabel *DragImage() const { return m_pDragImage.get(); }
+    // The picture of the drag image for the items of m_selection; null when
+    // it is empty. White shows transparent.
+    QImage DragBitmap() const;
+    // Where the drag image's top-left corner sits from the cursor (the hot
+    // spot of the classic image list at -5, -5).
+    static constexpr QPoint DragImageOffset{5, 5};
 
     bool m_bDragging = false;
     // The selected items in the order they were selected; all have the same
