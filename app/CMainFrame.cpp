@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CCustomizeDlg.h"
+#include "app/CDataBaseImport.h"
 #include "app/CDataBaseView.h"
 #include "app/CDialogIsSave.h"
 #include "app/CPaneView.h"
@@ -215,9 +216,10 @@ void CMainFrame::CreatePanes()
     // The hosts stay the frame's until their pane is first shown.
     m_wndDevicePane = new CPaneView(0);
     auto *library = new CDataBaseView;
+    auto *import = new CDataBaseImport;
     m_wndLibraryPane = library;
-    SetViews({library, m_views.import, m_views.form});
-    m_wndImportPane = new CPaneView(IDR_IMPORT_TOOLBAR);
+    m_wndImportPane = import;
+    SetViews({library, import, m_views.form});
     for (CPaneView *host : {m_wndDevicePane, m_wndLibraryPane, m_wndImportPane}) {
         host->setParent(this);
         host->hide();

@@ -2,15 +2,18 @@
 
 #include "FrameFixture.h"
 
-// IMPORT#include "app/CDataBaseImport.h"
+#include "app/CDataBaseImport.h"
 #include "app/CDataBaseView.h"
-#include "app/CDragDropTreeCtrl.h"
+#include "app/CStateTreeCtrl.h"
 #include "app/CatalogTreeItems.h"
 #include "model/CCatalogFile.h"
 #include "model/CSLibraryManager.h"
+#include "platform/CStateImageDelegate.h"
+#include "platform/CTreeWidgetSink.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -25,13 +28,22 @@ protected:
     void SetUp() override
     {
         FrameFixture::SetUp();
+        StartFrame();
+        OpenLibrary();
+    }
+
+    void StartFrame()
+    {
         m_frame = Start();
         QApplication::setActiveWindow(m_frame.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
         m_library = dynamic_cast<CDataBaseView *>(m_frame->PaneHost(CMainFrame::LibraryPaneId));
         ASSERT_NE(m_library, nullptr);
         ASSERT_NE(m_library->Tree(), nullptr);
+    }
 
+    void OpenLibrary()
+    {
         CSLibraryManager catalog;
         catalog.name = "Den_IR.lib";
         catalog.AddLibrary("Acme", "Television", "TV-1");
@@ -64,9 +76,17 @@ protected:
         ASSERT_TRUE(CCatalogFile(m_frame->LibraryKeys()).Save(catalog, path));
         m_ui.ChooseNextFile(path);
         m_frame->OnFileImport();
-        m_import = dynamic_cast<CPaneView *>(m_frame->PaneHost(CMainFrame::ImportPaneId));
+        m_import = dynamic_cast<CDataBaseImport *>(m_frame->PaneHost(CMainFrame::ImportPaneId));
         ASSERT_NE(m_import, nullptr);
+        ASSERT_NE(m_import->Tree(), nullptr);
         ASSERT_NE(m_frame->m_pImportCatalog, nullptr);
+        // The pane opened now: its dock takes its place with the next layout.
+        QWidget *dock = m_frame->Pane(CMainFrame::ImportPaneId);
+        ASSERT_TRUE(QTest::qWaitFor([this, dock] {
+            const QRect shown =
+                QRect(m_import->Tree()->mapTo(m_frame.get(), QPoint()), m_import->Tree()->size());
+            return dock->height() >= 100 && m_frame->rect().contains(shown);
+        }));
     }
 
     static QTreeWidgetItem *Item(QTreeWidget *tree, const QStringList &names)
@@ -77,6 +97,22 @@ protected:
         return CatalogTreeItems::FindPath(tree, path);
     }
     QTreeWidgetItem *LibraryItem(const QStringList &names) const { return Item(m_library->Tree(), names); }
+    QTreeWidgetItem *ImportItem(const QStringList &names) const { return Item(m_import->Tree(), names); }
+
+    // A click on the item's check box.
+    void Tick(const QStringList &names)
+    {
+        QTreeWidget *tree = m_import->Tree();
+        QTreeWidgetItem *item = ImportItem(names);
+        ASSERT_NE(item, nullptr);
+        tree->scrollToItem(item);
+        auto *boxes = qobject_cast<CStateImageDelegate *>(tree->itemDelegate());
+        ASSERT_NE(boxes, nullptr);
+        const QPoint box = boxes->StateImageRect(tree->visualItemRect(item)).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+    }
+
+    int State(const QStringList &names) const { return CTreeWidgetSink::StateImage(ImportItem(names)); }
 
     static QPoint Centre(QTreeWidget *tree, QTreeWidgetItem *item)
     {
@@ -131,6 +167,6 @@ protected:
 
     std::unique_ptr<CMainFrame> m_frame;
     CDataBaseView *m_library = nullptr;
-    CPaneView *m_import = nullptr;
+    CDataBaseImport *m_import = nullptr;
     QString m_libraryPath;
 };

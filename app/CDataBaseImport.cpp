@@ -1,0 +1,207 @@
+#include "app/CDataBaseImport.h"
+
+#include "app/CCatalogTreeSink.h"
+#include "app/CMainFrame.h"
+#include "app/CStateTreeCtrl.h"
+#include "app/CatalogTreeItems.h"
+#include "model/CCatalogEdit.h"
+#include "model/CSLibraryBrand.h"
+#include "model/CSLibraryManager.h"
+#include "model/CSLibraryType.h"
+#include "model/CUndoStep.h"
+#include "platform/CTreeWidgetSink.h"
+#include "platform/CWaitCursor.h"
+#include "platform/ResourceImages.h"
+
+#include <json/value.h>
+
+#include <utility>
+
+using namespace CatalogTreeItems;
+
+CDataBaseImport::CDataBaseImport() : CPaneView(IDR_IMPORT_TOOLBAR) {}
+
+CDataBaseImport::~CDataBaseImport() = default;
+
+QWidget *CDataBaseImport::CreateHostWindow()
+{
+    m_imageList = ResourceImages::CatalogImageList();
+    if (m_imageList.Count() == 0)
+        return nullptr;
+    m_wndTree = new CStateTreeCtrl(this);
+    m_wndTree->setObjectName(QStringLiteral("importTree"));
+    m_wndTree->setHeaderHidden(true);
+    m_wndTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A double-click opens or closes an item here; labels are not edited.
+    m_wndTree->setExpandsOnDoubleClick(true);
+    connect(m_wndTree, &CStateTreeCtrl::command, this, &CDataBaseImport::OnTreeCommand);
+    connect(m_wndTree, &QTreeWidget::currentItemChanged, this, &CDataBaseImport::OnTreeSelChanged);
+    connect(m_wndTree, &QTreeWidget::itemExpanded, this, &CDataBaseImport::OnItemExpanded);
+    connect(m_wndTree, &QTreeWidget::itemCollapsed, this, &CDataBaseImport::OnItemExpanded);
+    m_wndTree->show();
+    FillTree(false);
+    return m_wndTree;
+}
+
+void CDataBaseImport::SetCatalog(CSLibraryManager *catalog)
+{
+    m_pCatalog = catalog;
+    m_pTypeBrand = nullptr;
+    m_typeBrandAlive.reset();
+}
+
+void CDataBaseImport::FillTree(bool keepScroll)
+{
+    if (!m_wndTree)
+        return;
+    const RowPath top = keepScroll ? FirstVisibleRow(m_wndTree) : RowPath();
+    m_bFilling = true;
+    m_wndTree->setUpdatesEnabled(false);
+    m_wndTree->ClearSelection();
+    m_wndTree->clear();
+    if (m_pCatalog) {
+        CCatalogTreeSink sink(m_wndTree, m_imageList);
+        m_pCatalog->FillCheckTree(sink, nullptr, true, true);
+        sink.Attach();
+        ScrollToTop(m_wndTree, FindPath(m_wndTree, top));
+        if (QTreeWidgetItem *selected = SelectedItem(*m_pCatalog, TypeBrand())) {
+            m_wndTree->SelectItem(selected);
+            m_wndTree->setCurrentItem(selected);
+        }
+    }
+    m_wndTree->setUpdatesEnabled(true);
+    m_bFilling = false;
+}
+
+const CSLibraryBrand *CDataBaseImport::TypeBrand() const
+{
+    return m_typeBrandAlive.expired() ? nullptr : m_pTypeBrand;
+}
+
+void CDataBaseImport::OnTreeCommand(int id)
+{
+    // Drags, drops and right-clicks do nothing here.
+    if (id == ID_TREE_SELCHANGED)
+        OnSelChanged();
+}
+
+// Only the import catalog remembers the selection: the frame's selection
+// kind and current library stay those of the "Library Explorer".
+void CDataBaseImport::OnSelChanged()
+{
+    QTreeWidgetItem *item = m_wndTree->m_hFocusItem;
+    if (!item)
+        return;
+    if (m_pCatalog) {
+        const int level = LevelOf(item);
+        void *object = CTreeWidgetSink::ItemData(item);
+        const bool catalogItem =
+            object && (level == BrandLevel || level == TypeLevel || level == LibraryLevel);
+        m_pCatalog->selectedObject = catalogItem ? object : nullptr;
+        m_pCatalog->selectedKind = catalogItem ? level - BrandLevel + 21 : 0;
+        const CSLibraryBrand *brand = level == TypeLevel ? ParentBrandOf(item) : nullptr;
+        m_pTypeBrand = brand;
+        m_typeBrandAlive = brand ? brand->lifeToken.Watch() : std::weak_ptr<const void>();
+    }
+    m_wndTree->setCurrentItem(item);
+}
+
+void CDataBaseImport::OnTreeSelChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
+{
+    for (auto [item, bold] : {std::pair{previous, false}, std::pair{current, true}}) {
+        if (!item)
+            continue;
+        QFont font = item->font(0);
+        font.setBold(bold);
+        item->setFont(0, font);
+    }
+}
+
+void CDataBaseImport::OnItemExpanded(QTreeWidgetItem *item)
+{
+    if (m_bFilling || !item || item != std::exchange(m_wndTree->m_hExpandItem, nullptr))
+        return;
+    if (CSLibraryBrand *brand = BrandOf(item))
+        brand->SetExpand(item->isExpanded());
+    else if (CSLibraryType *type = TypeOf(item))
+        type->SetExpand(item->isExpanded());
+}
+
+void CDataBaseImport::OnToolBarCommand(int id)
+{
+    CMainFrame *frame = OwnerFrame();
+    if (!frame || !m_pCatalog)
+        return;
+    switch (id) {
+    case ID_IMPORT_CHECK_ALL:
+        SetCheckAll(true);
+        break;
+    case ID_IMPORT_UNCHECK_ALL:
+        SetCheckAll(false);
+        break;
+    case ID_IMPORT_COPY: {
+        CWaitCursor wait;
+        frame->m_pClipboard = CopySelection();
+        break;
+    }
+    case ID_IMPORT_EXPAND_ALL:
+        SetExpandAll(true);
+        break;
+    case ID_IMPORT_COLLAPSE_ALL:
+        SetExpandAll(false);
+        break;
+    case ID_IMPORT_OTHER_FILE:
+        frame->ImportLibraryFile();
+        break;
+    case ID_IMPORT_ADD_CHECKED:
+        AddChecked();
+        break;
+    default:
+        break;
+    }
+}
+
+void CDataBaseImport::SetCheckAll(bool check)
+{
+    for (const auto &brand : m_pCatalog->brands)
+        brand->SetCheck(check ? 1 : 0);
+    FillTree(true);
+}
+
+void CDataBaseImport::SetExpandAll(bool expand)
+{
+    m_pCatalog->SetExpandAll(expand);
+    FillTree(true);
+}
+
+std::unique_ptr<CUndoStep> CDataBaseImport::CopySelection()
+{
+    CMainFrame *frame = OwnerFrame();
+    if (!frame || !m_pCatalog || !m_wndTree)
+        return nullptr;
+    if (m_wndTree->m_selection.isEmpty())
+        return nullptr;
+    auto copy = CopyItem(*m_pCatalog, m_wndTree->m_selection.first(), frame);
+    if (!copy)
+        return nullptr;
+    auto step = std::make_unique<CUndoStep>(UndoOperation::ModifiedSnapshot, UndoObjectKind::Catalog);
+    step->AddObject(std::move(copy));
+    step->frame = frame;
+    return step;
+}
+
+// The ticks stay, so the same items can be added again, each add a step of
+// its own. Model names are taken as they are.
+void CDataBaseImport::AddChecked()
+{
+    CMainFrame *frame = OwnerFrame();
+    if (!frame || !m_pCatalog || !frame->m_pCatalog)
+        return;
+    CCatalogEdit edit(*frame->m_pCatalog);
+    CWaitCursor wait;
+    Json::Value document(Json::objectValue);
+    m_pCatalog->ToJson(document, QString(), -1, true, true);
+    if (!edit.Copy().FromJson(std::move(document), QString(), true, false))
+        return;
+    frame->PushUndo(edit.TakeStep(frame));
+}

@@ -1,0 +1,126 @@
+#include "CatalogPanesFixture.h"
+
+#include "app/CStateTreeCtrl.h"
+#include "model/CSLibraryBrand.h"
+#include "model/CUndoStep.h"
+#include "platform/CStateImageDelegate.h"
+#include "platform/CTreeWidgetSink.h"
+#include "platform/StateImages.h"
+#include "tests/support/QtPrinters.h"
+
+namespace
+{
+
+class ImportExplorer : public CatalogPanesFixture
+{
+protected:
+    void SetUp() override
+    {
+        CatalogPanesFixture::SetUp();
+        Import();
+    }
+};
+
+const QStringList OpenModels = {"Acme/Television/TV-1", "Acme/Television/TV-2", "Acme/Blu-Ray/BD-2",
+                                "Northwind/Television/TV-1", "Northwind/Television/NW-5"};
+
+TEST_F(ImportExplorer, ToolBarHasEveryButtonAndAddsWithTheLastOne)
+{
+    QList<int> commands;
+    for (QAction *action : m_import->ToolBar()->actions())
+        commands << (action->isSeparator() ? 0 : action->data().toInt());
+    EXPECT_EQ(commands, CPaneView::ToolBarCommands(IDR_IMPORT_TOOLBAR));
+    EXPECT_TRUE(m_import->ToolBar()->actions().last()->isEnabled());
+    // The whole toolbar fits the pane's default width.
+    const QRect last = m_import->ToolBar()->actionGeometry(m_import->ToolBar()->actions().last());
+    EXPECT_LE(last.right(), m_import->ToolBar()->width());
+    EXPECT_TRUE(m_import->ToolBar()->widgetForAction(m_import->ToolBar()->actions().last())->isVisible());
+}
+
+// Everything the import file holds is merged; one Undo takes it all back.
+TEST_F(ImportExplorer, TickAllThenAddIsOneStep)
+{
+    Button(m_import, ID_IMPORT_CHECK_ALL);
+    EXPECT_EQ(State({"Globex", "Projector", "PJ-2"}), StateImage::Checked);
+    Button(m_import, ID_IMPORT_ADD_CHECKED);
+    EXPECT_EQ(Models(),
+              (QStringList{"Acme/Television/TV-1", "Acme/Television/TV-2", "Acme/Television/TV-9",
+                           "Acme/Blu-Ray/BD-2", "Northwind/Television/TV-1", "Northwind/Television/NW-5",
+                           "Globex/Projector/PJ-1", "Globex/Projector/PJ-2", "Globex/Television/GX-TV"}));
+    EXPECT_NE(LibraryItem({"Globex", "Projector", "PJ-2"}), nullptr);
+    EXPECT_EQ(m_frame->m_undoHistory.undoList.size(), 1u);
+    // The ticks stay for another add.
+    EXPECT_EQ(State({"Globex"}), StateImage::Checked);
+
+    Button(m_import, ID_IMPORT_UNCHECK_ALL);
+    EXPECT_EQ(State({"Globex", "Projector", "PJ-2"}), StateImage::Unchecked);
+    Button(m_import, ID_IMPORT_ADD_CHECKED);
+    EXPECT_EQ(m_frame->m_undoHistory.undoList.size(), 2u); // an add of nothing is still a step
+
+    m_frame->OnEditUndo();
+    m_frame->OnEditUndo();
+    EXPECT_EQ(Models(), OpenModels);
+    EXPECT_EQ(LibraryItem({"Globex"}), nullptr);
+}
+
+TEST_F(ImportExplorer, OneTickedLibraryComesWithItsBrandAndDeviceType)
+{
+    Tick({"Globex", "Projector", "PJ-2"});
+    EXPECT_EQ(State({"Globex", "Projector", "PJ-2"}), StateImage::Checked);
+    Button(m_import, ID_IMPORT_ADD_CHECKED);
+    EXPECT_EQ(Models(), OpenModels + QStringList{"Globex/Projector/PJ-2"});
+    EXPECT_EQ(m_frame->m_pCurrentLibrary, nullptr);
+}
+
+// The copy takes the selected item alone, whatever is ticked, and the ticks
+// stay as the user left them.
+TEST_F(ImportExplorer, CopyOfADeviceTypePastesInTheLibraryExplorer)
+{
+    Tick({"Acme", "Television", "TV-9"});
+    Click(m_import->Tree(), ImportItem({"Globex", "Projector"}));
+    const int frameKind = m_frame->m_nSelectionKind;
+    EXPECT_EQ(m_frame->m_pImportCatalog->selectedKind, 22);
+    Button(m_import, ID_IMPORT_COPY);
+    ASSERT_NE(m_frame->m_pClipboard, nullptr);
+    EXPECT_EQ(m_frame->m_nSelectionKind, frameKind);
+    EXPECT_EQ(State({"Acme", "Television", "TV-9"}), StateImage::Checked);
+    EXPECT_EQ(State({"Globex", "Projector"}), StateImage::Unchecked);
+    EXPECT_EQ(m_frame->m_pImportCatalog->brands[1]->checkState, 1); // Acme, from TV-9
+    EXPECT_EQ(m_frame->m_pImportCatalog->brands[0]->checkState, 0); // Globex
+
+    Click(m_library->Tree(), LibraryItem({"Acme"}));
+    Button(m_library, ID_LIBRARY_PASTE);
+    EXPECT_EQ(Models(), OpenModels + QStringList({"Globex/Projector/PJ-1", "Globex/Projector/PJ-2"}));
+}
+
+TEST_F(ImportExplorer, AnotherImportForgetsTheTicks)
+{
+    Tick({"Globex"});
+    EXPECT_EQ(State({"Globex", "Projector", "PJ-1"}), StateImage::Checked);
+    m_ui.ChooseNextFile(Folder() + "Hall_IR.lib");
+    Button(m_import, ID_IMPORT_OTHER_FILE);
+    EXPECT_EQ(State({"Globex"}), StateImage::Unchecked);
+    EXPECT_EQ(State({"Globex", "Projector", "PJ-1"}), StateImage::Unchecked);
+}
+
+class ImportWithoutLibrary : public CatalogPanesFixture
+{
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        StartFrame();
+        Import();
+    }
+};
+
+TEST_F(ImportWithoutLibrary, AddDoesNothing)
+{
+    ASSERT_EQ(m_frame->m_pCatalog, nullptr);
+    Button(m_import, ID_IMPORT_CHECK_ALL);
+    EXPECT_EQ(State({"Globex"}), StateImage::Checked);
+    Button(m_import, ID_IMPORT_ADD_CHECKED);
+    EXPECT_TRUE(m_frame->m_undoHistory.undoList.empty());
+}
+
+} // namespace
