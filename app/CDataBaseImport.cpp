@@ -32,8 +32,6 @@ QWidget *CDataBaseImport::CreateHostWindow()
     m_wndTree->setObjectName(QStringLiteral("importTree"));
     m_wndTree->setHeaderHidden(true);
     m_wndTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // A double-click opens or closes an item here; labels are not edited.
-    m_wndTree->setExpandsOnDoubleClick(true);
     connect(m_wndTree, &CStateTreeCtrl::command, this, &CDataBaseImport::OnTreeCommand);
     connect(m_wndTree, &QTreeWidget::currentItemChanged, this, &CDataBaseImport::OnTreeSelChanged);
     connect(m_wndTree, &QTreeWidget::itemExpanded, this, &CDataBaseImport::OnItemExpanded);
@@ -81,8 +79,17 @@ const CSLibraryBrand *CDataBaseImport::TypeBrand() const
 void CDataBaseImport::OnTreeCommand(int id)
 {
     // Drags, drops and right-clicks do nothing here.
-    if (id == ID_TREE_SELCHANGED)
+    if (id == ID_TREE_SELCHANGED) {
         OnSelChanged();
+    } else if (id == ID_TREE_DOUBLECLICK) {
+        // A double-click opens or closes the item, as its expand button
+        // does; the catalog keeps the new shape for the next refill.
+        QTreeWidgetItem *item = m_wndTree->m_hFocusItem;
+        if (item && item->childCount() > 0) {
+            m_wndTree->m_hExpandItem = item;
+            item->setExpanded(!item->isExpanded());
+        }
+    }
 }
 
 // Only the import catalog remembers the selection: the frame's selection

@@ -103,6 +103,31 @@ TEST_F(ImportExplorer, AnotherImportForgetsTheTicks)
     EXPECT_EQ(State({"Globex", "Projector", "PJ-1"}), StateImage::Unchecked);
 }
 
+// A double-click opens and closes an item, an expand button too; the
+// catalog keeps the shape for the next refill.
+TEST_F(ImportExplorer, DoubleClicksAndExpandButtonsKeepTheShape)
+{
+    QTreeWidget *tree = m_import->Tree();
+    CSLibraryBrand *globex = m_frame->m_pImportCatalog->brands[0].get();
+    ASSERT_TRUE(ImportItem({"Globex"})->isExpanded());
+    DoubleClick(tree, ImportItem({"Globex"}));
+    EXPECT_FALSE(ImportItem({"Globex"})->isExpanded());
+    EXPECT_EQ(globex->expand, 0);
+    Button(m_import, ID_IMPORT_CHECK_ALL); // refills
+    EXPECT_FALSE(ImportItem({"Globex"})->isExpanded());
+
+    QTreeWidgetItem *acme = ImportItem({"Acme"});
+    const QRect row = tree->visualItemRect(acme);
+    const int indent = tree->indentation();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(row.left() - indent / 2, row.center().y()));
+    EXPECT_FALSE(ImportItem({"Acme"})->isExpanded());
+    EXPECT_EQ(m_frame->m_pImportCatalog->brands[1]->expand, 0);
+    Button(m_import, ID_IMPORT_EXPAND_ALL);
+    EXPECT_TRUE(ImportItem({"Acme"})->isExpanded());
+    EXPECT_EQ(globex->expand, 1);
+}
+
 class ImportWithoutLibrary : public CatalogPanesFixture
 {
 protected:
