@@ -169,8 +169,14 @@ RowPath FirstVisibleRow(const QTreeWidget *tree)
 
 void ScrollToTop(QTreeWidget *tree, QTreeWidgetItem *item)
 {
-    if (item)
-        tree->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    if (!item)
+        return;
+    // Scrolling to a hidden item would open the items above it.
+    for (QTreeWidgetItem *above = item->parent(); above; above = above->parent()) {
+        if (!above->isExpanded())
+            item = above;
+    }
+    tree->scrollToItem(item, QAbstractItemView::PositionAtTop);
 }
 
 QTreeWidgetItem *SelectedItem(const CSLibraryManager &catalog, const CSLibraryBrand *typeBrand)

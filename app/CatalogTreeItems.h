@@ -49,6 +49,7 @@ QTreeWidgetItem *FindPath(const QTreeWidget *tree, const RowPath &path);
 // The first row shown at the top of the tree, when it is a brand, device type
 // or device library.
 RowPath FirstVisibleRow(const QTreeWidget *tree);
+// Scrolls the item to the top, or the row that shows it closed, opening nothing.
 void ScrollToTop(QTreeWidget *tree, QTreeWidgetItem *item);
 
 // The item of the catalog's remembered selection. A device type is listed

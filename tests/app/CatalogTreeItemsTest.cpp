@@ -140,6 +140,12 @@ TEST_F(CatalogTreeItemsTest, TopRowIsFoundAgainByNamesAfterTheObjectsAreFreed)
     ScrollToTop(&tree, found);
     EXPECT_EQ(FirstVisibleRow(&tree).names, top.names);
 
+    // Within a closed brand, its row goes to the top and it stays closed.
+    Item({"Acme"})->setExpanded(false);
+    ScrollToTop(&tree, Item({"Acme", "Television", "TV-2"}));
+    EXPECT_FALSE(Item({"Acme"})->isExpanded());
+    EXPECT_EQ(FirstVisibleRow(&tree).names, QStringList{"Acme"});
+
     tree.scrollToTop();
     EXPECT_TRUE(FirstVisibleRow(&tree).IsEmpty()); // the root row is not noted
     EXPECT_EQ(FindPath(&tree, RowPath()), nullptr);
