@@ -2,6 +2,7 @@
 
 #include "app/CDialogNewModel.h"
 #include "app/CDragDropTreeCtrl.h"
+#include "model/CFileCrypt.h"
 #include "model/CSLibraryBrand.h"
 #include "model/CSLibraryType.h"
 #include "model/CUndoStep.h"
@@ -10,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <json/reader.h>
 
 namespace
 {
@@ -213,24 +215,27 @@ TEST_F(LibraryExplorer, NewModelIsPresetFromTheCurrentLibraryAndAddedAsOneStep)
 
 TEST_F(LibraryExplorer, ExpandAllThenSaveWritesEveryExpandFlag)
 {
+    // The "expand" member of every brand and device type of the saved file.
     const auto savedFlags = [this] {
         m_frame->OnFileSave();
-        CCatalogFile file(m_frame->LibraryKeys());
-        CSLibraryManager saved;
-        EXPECT_EQ(file.Load(m_libraryPath), CCatalogFile::LoadResult::Loaded);
-        file.ReadInto(saved, "Den_IR.lib");
-        QList<int> flags;
-        for (const auto &brand : saved.brands)
-            flags << brand->expand;
-        for (const auto &type : saved.types)
-            flags << type->expand;
+        std::vector<char> text;
+        std::uint64_t length = 0;
+        EXPECT_TRUE(CFileCrypt(m_frame->LibraryKeys()).ReadFile(m_libraryPath, text, length));
+        Json::Value document;
+        EXPECT_TRUE(Json::Reader().parse(text.data(), text.data() + length, document));
+        QStringList flags;
+        for (const Json::Value &brand : document["libraries"]) {
+            flags << QString::fromStdString(brand["expand"].toStyledString()).trimmed();
+            for (const Json::Value &type : brand["deviceTypes"])
+                flags << QString::fromStdString(type["expand"].toStyledString()).trimmed();
+        }
         return flags;
     };
     Button(m_library, ID_LIBRARY_COLLAPSE_ALL);
-    EXPECT_EQ(savedFlags(), QList<int>(4, 0));
+    EXPECT_EQ(savedFlags(), QStringList(5, "false"));
     EXPECT_FALSE(LibraryItem({"Acme"})->isExpanded());
     Button(m_library, ID_LIBRARY_EXPAND_ALL);
-    EXPECT_EQ(savedFlags(), QList<int>(4, 1));
+    EXPECT_EQ(savedFlags(), QStringList(5, "true"));
     EXPECT_TRUE(LibraryItem({"Acme", "Blu-Ray"})->isExpanded());
     EXPECT_TRUE(m_library->Tree()->topLevelItem(0)->isExpanded());
 }
