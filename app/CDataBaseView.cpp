@@ -63,6 +63,13 @@ void CDataBaseView::FillTree(bool keepScroll)
     // Only names are noted: after a catalog snapshot the old items' objects
     // are freed while the items still show them.
     const RowPath top = keepScroll ? FirstVisibleRow(m_wndTree) : RowPath();
+    // A label being edited goes with its item (an undo can refill the tree
+    // meanwhile): the edit ends unfinished.
+    if (m_pLabelItem) {
+        m_pLabelItem = nullptr;
+        if (CMainFrame *frame = OwnerFrame())
+            frame->m_bInPlaceEditing = 0;
+    }
     m_bFilling = true;
     m_wndTree->setUpdatesEnabled(false);
     m_wndTree->ClearSelection();

@@ -127,7 +127,16 @@ TEST_F(LibraryExplorer, RenamesCleanTheTextAndMakeItUnique)
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_frame->m_bInPlaceEditing == 0; }));
     EXPECT_EQ(m_frame->m_undoHistory.undoList.size(), 4u);
 
-    m_frame->OnEditUndo();
+    // Ctrl+Z reaches the frame while a label is edited; the refill that
+    // follows ends the edit.
+    DoubleClick(tree, LibraryItem({"Acme"}));
+    editor = LabelEditor(tree);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_frame->m_undoHistory.undoList.size(), 3u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_frame->m_bInPlaceEditing == 0; }));
+    EXPECT_EQ(LabelEditor(tree), nullptr);
+
     m_frame->OnEditUndo();
     m_frame->OnEditUndo();
     m_frame->OnEditUndo();
