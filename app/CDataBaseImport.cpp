@@ -29,7 +29,7 @@ QWidget *CDataBaseImport::CreateHostWindow()
     if (m_imageList.Count() == 0)
         return nullptr;
     m_wndTree = new CStateTreeCtrl(this);
-    m_wndTree->setObjectName(QStringLiteral("importTree"));
+    m_wndTree->setObjectName(QString::number(ID_CATALOG_TREE));
     m_wndTree->setHeaderHidden(true);
     m_wndTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_wndTree, &CStateTreeCtrl::command, this, &CDataBaseImport::OnTreeCommand);
@@ -100,13 +100,10 @@ void CDataBaseImport::OnSelChanged()
     if (!item)
         return;
     if (m_pCatalog) {
-        const int level = LevelOf(item);
-        void *object = CTreeWidgetSink::ItemData(item);
-        const bool catalogItem =
-            object && (level == BrandLevel || level == TypeLevel || level == LibraryLevel);
-        m_pCatalog->selectedObject = catalogItem ? object : nullptr;
-        m_pCatalog->selectedKind = catalogItem ? level - BrandLevel + 21 : 0;
-        const CSLibraryBrand *brand = level == TypeLevel ? ParentBrandOf(item) : nullptr;
+        const int kind = SelectionKindOf(item);
+        m_pCatalog->selectedObject = kind ? CTreeWidgetSink::ItemData(item) : nullptr;
+        m_pCatalog->selectedKind = kind;
+        const CSLibraryBrand *brand = kind == 22 ? ParentBrandOf(item) : nullptr;
         m_pTypeBrand = brand;
         m_typeBrandAlive = brand ? brand->lifeToken.Watch() : std::weak_ptr<const void>();
     }
@@ -115,23 +112,14 @@ void CDataBaseImport::OnSelChanged()
 
 void CDataBaseImport::OnTreeSelChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
 {
-    for (auto [item, bold] : {std::pair{previous, false}, std::pair{current, true}}) {
-        if (!item)
-            continue;
-        QFont font = item->font(0);
-        font.setBold(bold);
-        item->setFont(0, font);
-    }
+    ShowSelectedBold(current, previous);
 }
 
 void CDataBaseImport::OnItemExpanded(QTreeWidgetItem *item)
 {
     if (m_bFilling || !item || item != std::exchange(m_wndTree->m_hExpandItem, nullptr))
         return;
-    if (CSLibraryBrand *brand = BrandOf(item))
-        brand->SetExpand(item->isExpanded());
-    else if (CSLibraryType *type = TypeOf(item))
-        type->SetExpand(item->isExpanded());
+    KeepExpandFlag(item);
 }
 
 void CDataBaseImport::OnToolBarCommand(int id)

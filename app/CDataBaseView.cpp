@@ -26,7 +26,7 @@ QWidget *CDataBaseView::CreateHostWindow()
     if (m_imageList.Count() == 0)
         return nullptr;
     m_wndTree = new CDragDropTreeCtrl(this);
-    m_wndTree->setObjectName(QStringLiteral("libraryTree"));
+    m_wndTree->setObjectName(QString::number(ID_CATALOG_TREE));
     m_wndTree->setHeaderHidden(true);
     m_wndTree->setExpandsOnDoubleClick(false);
     m_wndTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -109,23 +109,19 @@ void CDataBaseView::OnSelChanged()
     QTreeWidgetItem *item = m_wndTree->m_hFocusItem;
     if (!item)
         return;
-    CMainFrame *frame = OwnerFrame();
-    const int level = LevelOf(item);
+    const int kind = SelectionKindOf(item);
     void *object = CTreeWidgetSink::ItemData(item);
     if (m_pCatalog) {
-        const bool catalogItem =
-            object && (level == BrandLevel || level == TypeLevel || level == LibraryLevel);
-        m_pCatalog->selectedObject = catalogItem ? object : nullptr;
-        m_pCatalog->selectedKind = catalogItem ? level - BrandLevel + 21 : 0;
-        RememberTypeBrand(level == TypeLevel ? ParentBrandOf(item) : nullptr);
+        m_pCatalog->selectedObject = kind ? object : nullptr;
+        m_pCatalog->selectedKind = kind;
+        RememberTypeBrand(kind == 22 ? ParentBrandOf(item) : nullptr);
     }
-    if (frame && object) {
-        if (level == BrandLevel || level == TypeLevel)
-            frame->SetSelectionKind(level - BrandLevel + 21);
-        else if (level == LibraryLevel) {
-            frame->SetSelectionKind(23);
+    // The root item leaves the frame's selection as it was; selecting a
+    // brand or a device type keeps the current library.
+    if (CMainFrame *frame = OwnerFrame(); frame && kind) {
+        frame->SetSelectionKind(kind);
+        if (kind == 23)
             frame->SelectLibrary(static_cast<CSLibrary *>(object));
-        }
     }
     m_wndTree->setCurrentItem(item);
 }
@@ -144,13 +140,7 @@ const CSLibraryBrand *CDataBaseView::TypeBrand() const
 // The selected item in bold, as the tree's current item.
 void CDataBaseView::OnTreeSelChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
 {
-    for (auto [item, bold] : {std::pair{previous, false}, std::pair{current, true}}) {
-        if (!item)
-            continue;
-        QFont font = item->font(0);
-        font.setBold(bold);
-        item->setFont(0, font);
-    }
+    ShowSelectedBold(current, previous);
 }
 
 // The tree's shape goes into the catalog, so that the next rebuild and the
@@ -159,10 +149,7 @@ void CDataBaseView::OnItemExpanded(QTreeWidgetItem *item)
 {
     if (m_bFilling || !item || item != std::exchange(m_wndTree->m_hExpandItem, nullptr))
         return;
-    if (CSLibraryBrand *brand = BrandOf(item))
-        brand->SetExpand(item->isExpanded());
-    else if (CSLibraryType *type = TypeOf(item))
-        type->SetExpand(item->isExpanded());
+    KeepExpandFlag(item);
 }
 
 void CDataBaseView::OnBeginLabelEdit()

@@ -10,6 +10,7 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace CatalogTreeItems
@@ -135,6 +136,32 @@ CSLibrary *LibraryOf(const QTreeWidgetItem *item)
 CSLibraryBrand *ParentBrandOf(const QTreeWidgetItem *item)
 {
     return item ? BrandOf(item->parent()) : nullptr;
+}
+
+int SelectionKindOf(const QTreeWidgetItem *item)
+{
+    const int level = LevelOf(item);
+    const bool catalogItem = level == BrandLevel || level == TypeLevel || level == LibraryLevel;
+    return catalogItem && CTreeWidgetSink::ItemData(item) ? level - BrandLevel + 21 : 0;
+}
+
+void ShowSelectedBold(QTreeWidgetItem *current, QTreeWidgetItem *previous)
+{
+    for (auto [item, bold] : {std::pair{previous, false}, std::pair{current, true}}) {
+        if (!item)
+            continue;
+        QFont font = item->font(0);
+        font.setBold(bold);
+        item->setFont(0, font);
+    }
+}
+
+void KeepExpandFlag(const QTreeWidgetItem *item)
+{
+    if (CSLibraryBrand *brand = BrandOf(item))
+        brand->SetExpand(item->isExpanded());
+    else if (CSLibraryType *type = TypeOf(item))
+        type->SetExpand(item->isExpanded());
 }
 
 RowPath PathOf(const QTreeWidgetItem *item)

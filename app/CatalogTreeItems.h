@@ -35,6 +35,15 @@ CSLibrary *LibraryOf(const QTreeWidgetItem *item);
 // The brand a device-type item is listed under: its parent's.
 CSLibraryBrand *ParentBrandOf(const QTreeWidgetItem *item);
 
+// The catalog's selection kind of an item: 21 brand, 22 device type, 23
+// device library, each only with its object; 0 for any other item.
+int SelectionKindOf(const QTreeWidgetItem *item);
+// The selected item in bold, the one selected before in normal type.
+void ShowSelectedBold(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+// The brand's or device type's expand flag takes the item's state, so that
+// the next refill and the saved file keep the tree's shape.
+void KeepExpandFlag(const QTreeWidgetItem *item);
+
 // A row of the tree by its level and the names from the brand down, which
 // outlive the catalog objects the row showed: a catalog snapshot frees them
 // all while the old items still exist.
