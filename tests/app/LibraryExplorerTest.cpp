@@ -36,6 +36,11 @@ TEST_F(LibraryExplorer, OpenFillsTheTree)
     EXPECT_EQ(Models(), AllModels);
     for (const QString &model : AllModels)
         EXPECT_NE(LibraryItem(model.split('/')), nullptr) << model.toStdString();
+
+    QList<int> commands;
+    for (QAction *action : m_library->ToolBar()->actions())
+        commands << (action->isSeparator() ? 0 : action->data().toInt());
+    EXPECT_EQ(commands, CPaneView::ToolBarCommands(IDR_LIBRARY_TOOLBAR));
 }
 
 // A brand or a device type is selected for the edit commands; only a device
