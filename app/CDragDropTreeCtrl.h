@@ -24,6 +24,13 @@ class QPaintEvent;
 // them only through the rules here. The tree's current item (its caret) is
 // the pane's to set; the tree moves it only where the default handling does.
 //
+// A pane connects command(int); fills the tree with clear() and the catalog's
+// filler over a CTreeWidgetSink; selects from code with SelectItem (and makes
+// the item current with setCurrentItem, the classic "selected item"); reads
+// m_hExpandItem in its itemExpanded/itemCollapsed handlers and clears it;
+// edits a label with editItem (the tree starts no edit by itself) and, for
+// the "Import Explorer", expands on ID_TREE_DOUBLECLICK itself.
+//
 // Every remembered item (the selection, the anchor, the focus, click and
 // expand items, the dragged items, the drop target and the insert mark) is
 // forgotten when its item leaves the tree, by clear() or by deleting or

@@ -40,6 +40,9 @@ protected:
         frame->show();
         QApplication::setActiveWindow(frame.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        // The application drops a move to where the mouse already is; start
+        // every test from a corner no test moves to.
+        QTest::mouseMove(Viewport(), QPoint(Viewport()->width() - 2, Viewport()->height() - 2));
     }
 
     QPoint Centre(const QTreeWidgetItem *item) const { return tree->visualItemRect(item).center(); }
