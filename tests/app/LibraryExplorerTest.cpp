@@ -76,7 +76,8 @@ TEST_F(LibraryExplorer, ClicksSetTheSelectionKindAndTheCurrentLibrary)
         EXPECT_FALSE(tv2->font(0).bold());
     }
     // Copy right after clicking the root copies nothing and empties the clipboard.
-    m_frame->m_pClipboard = std::make_unique<CUndoStep>();
+    m_frame->m_pClipboard =
+        std::make_unique<CUndoStep>(UndoOperation::ModifiedSnapshot, UndoObjectKind::Catalog);
     Button(m_library, ID_LIBRARY_COPY);
     EXPECT_EQ(m_frame->m_pClipboard, nullptr);
 }
