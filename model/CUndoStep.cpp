@@ -10,6 +10,8 @@
 
 CUndoStep::CUndoStep(UndoOperation operation, UndoObjectKind kind) : operation(operation), kind(kind) {}
 
+CUndoStep::CUndoStep() = default;
+
 CUndoStep::~CUndoStep() = default;
 
 void CUndoStep::SetCatalogChange(std::unique_ptr<CCatalogChange> change)

@@ -28,7 +28,7 @@ class IUndoRefresh;
 class CUndoStep
 {
 public:
-    CUndoStep() = default;
+    CUndoStep();
     CUndoStep(UndoOperation operation, UndoObjectKind kind);
     ~CUndoStep();
     CUndoStep(const CUndoStep &) = delete;
