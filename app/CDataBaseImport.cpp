@@ -1,6 +1,5 @@
 #include "app/CDataBaseImport.h"
 
-#include "app/CCatalogTreeSink.h"
 #include "app/CMainFrame.h"
 #include "app/CStateTreeCtrl.h"
 #include "app/CatalogTreeItems.h"
@@ -44,36 +43,18 @@ QWidget *CDataBaseImport::CreateHostWindow()
 void CDataBaseImport::SetCatalog(CSLibraryManager *catalog)
 {
     m_pCatalog = catalog;
-    m_pTypeBrand = nullptr;
-    m_typeBrandAlive.reset();
+    m_typeBrand.Forget();
 }
 
 void CDataBaseImport::FillTree(bool keepScroll)
 {
     if (!m_wndTree)
         return;
-    const RowPath top = keepScroll ? FirstVisibleRow(m_wndTree) : RowPath();
     m_bFilling = true;
-    m_wndTree->setUpdatesEnabled(false);
-    m_wndTree->ClearSelection();
-    m_wndTree->clear();
-    if (m_pCatalog) {
-        CCatalogTreeSink sink(m_wndTree, m_imageList);
-        m_pCatalog->FillCheckTree(sink, nullptr, true, true);
-        sink.Attach();
-        ScrollToTop(m_wndTree, FindPath(m_wndTree, top));
-        if (QTreeWidgetItem *selected = SelectedItem(*m_pCatalog, TypeBrand())) {
-            m_wndTree->SelectItem(selected);
-            m_wndTree->setCurrentItem(selected);
-        }
-    }
-    m_wndTree->setUpdatesEnabled(true);
+    RefillTree(
+        *m_wndTree, m_pCatalog, m_imageList, keepScroll, m_typeBrand,
+        [](CSLibraryManager &catalog, ITreeSink &sink) { catalog.FillCheckTree(sink, nullptr, true, true); });
     m_bFilling = false;
-}
-
-const CSLibraryBrand *CDataBaseImport::TypeBrand() const
-{
-    return m_typeBrandAlive.expired() ? nullptr : m_pTypeBrand;
 }
 
 void CDataBaseImport::OnTreeCommand(int id)
@@ -103,9 +84,7 @@ void CDataBaseImport::OnSelChanged()
         const int kind = SelectionKindOf(item);
         m_pCatalog->selectedObject = kind ? CTreeWidgetSink::ItemData(item) : nullptr;
         m_pCatalog->selectedKind = kind;
-        const CSLibraryBrand *brand = kind == 22 ? ParentBrandOf(item) : nullptr;
-        m_pTypeBrand = brand;
-        m_typeBrandAlive = brand ? brand->lifeToken.Watch() : std::weak_ptr<const void>();
+        m_typeBrand.Remember(kind == 22 ? ParentBrandOf(item) : nullptr);
     }
     m_wndTree->setCurrentItem(item);
 }

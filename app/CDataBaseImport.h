@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CPaneView.h"
+#include "app/CatalogTreeItems.h"
 #include "app/IImportExplorerView.h"
 #include "platform/CImageList.h"
 
@@ -45,12 +46,10 @@ private:
     void OnItemExpanded(QTreeWidgetItem *item);
     void SetCheckAll(bool check);
     void SetExpandAll(bool expand);
-    const CSLibraryBrand *TypeBrand() const;
 
     CStateTreeCtrl *m_wndTree = nullptr;
     CImageList m_imageList;
     CSLibraryManager *m_pCatalog = nullptr;
-    const CSLibraryBrand *m_pTypeBrand = nullptr;
-    std::weak_ptr<const void> m_typeBrandAlive;
+    CatalogTreeItems::TypeBrand m_typeBrand; // the brand a selected device type was selected under
     bool m_bFilling = false;
 };

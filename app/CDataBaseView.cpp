@@ -1,6 +1,5 @@
 #include "app/CDataBaseView.h"
 
-#include "app/CCatalogTreeSink.h"
 #include "app/CDragDropTreeCtrl.h"
 #include "app/CLabelEditDelegate.h"
 #include "app/CMainFrame.h"
@@ -52,17 +51,13 @@ QWidget *CDataBaseView::CreateHostWindow()
 void CDataBaseView::SetCatalog(CSLibraryManager *catalog)
 {
     m_pCatalog = catalog;
-    m_pTypeBrand = nullptr;
-    m_typeBrandAlive.reset();
+    m_typeBrand.Forget();
 }
 
 void CDataBaseView::FillTree(bool keepScroll)
 {
     if (!m_wndTree)
         return;
-    // Only names are noted: after a catalog snapshot the old items' objects
-    // are freed while the items still show them.
-    const RowPath top = keepScroll ? FirstVisibleRow(m_wndTree) : RowPath();
     // A label being edited goes with its item (an undo can refill the tree
     // meanwhile): the edit ends unfinished.
     if (m_pLabelItem) {
@@ -71,20 +66,9 @@ void CDataBaseView::FillTree(bool keepScroll)
             frame->m_bInPlaceEditing = 0;
     }
     m_bFilling = true;
-    m_wndTree->setUpdatesEnabled(false);
-    m_wndTree->ClearSelection();
-    m_wndTree->clear();
-    if (m_pCatalog) {
-        CCatalogTreeSink sink(m_wndTree, m_imageList);
-        m_pCatalog->FillTree(sink, nullptr, true, true);
-        sink.Attach();
-        ScrollToTop(m_wndTree, FindPath(m_wndTree, top));
-        if (QTreeWidgetItem *selected = SelectedItem(*m_pCatalog, TypeBrand())) {
-            m_wndTree->SelectItem(selected);
-            m_wndTree->setCurrentItem(selected);
-        }
-    }
-    m_wndTree->setUpdatesEnabled(true);
+    RefillTree(
+        *m_wndTree, m_pCatalog, m_imageList, keepScroll, m_typeBrand,
+        [](CSLibraryManager &catalog, ITreeSink &sink) { catalog.FillTree(sink, nullptr, true, true); });
     m_bFilling = false;
 }
 
@@ -114,7 +98,7 @@ void CDataBaseView::OnSelChanged()
     if (m_pCatalog) {
         m_pCatalog->selectedObject = kind ? object : nullptr;
         m_pCatalog->selectedKind = kind;
-        RememberTypeBrand(kind == 22 ? ParentBrandOf(item) : nullptr);
+        m_typeBrand.Remember(kind == 22 ? ParentBrandOf(item) : nullptr);
     }
     // The root item leaves the frame's selection as it was; selecting a
     // brand or a device type keeps the current library.
@@ -124,17 +108,6 @@ void CDataBaseView::OnSelChanged()
             frame->SelectLibrary(static_cast<CSLibrary *>(object));
     }
     m_wndTree->setCurrentItem(item);
-}
-
-void CDataBaseView::RememberTypeBrand(const CSLibraryBrand *brand)
-{
-    m_pTypeBrand = brand;
-    m_typeBrandAlive = brand ? brand->lifeToken.Watch() : std::weak_ptr<const void>();
-}
-
-const CSLibraryBrand *CDataBaseView::TypeBrand() const
-{
-    return m_typeBrandAlive.expired() ? nullptr : m_pTypeBrand;
 }
 
 // The selected item in bold, as the tree's current item.

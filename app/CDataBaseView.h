@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CPaneView.h"
+#include "app/CatalogTreeItems.h"
 #include "app/ILibraryExplorerView.h"
 #include "platform/CImageList.h"
 
@@ -56,15 +57,11 @@ private:
     // The first item of the tree's selection when it shows an object of kind.
     QTreeWidgetItem *SelectedItemOfKind(int kind) const;
     void SetExpandAll(bool expand);
-    // The brand a selected device type was selected under.
-    void RememberTypeBrand(const CSLibraryBrand *brand);
-    const CSLibraryBrand *TypeBrand() const;
 
     CDragDropTreeCtrl *m_wndTree = nullptr;
     CImageList m_imageList;
     CSLibraryManager *m_pCatalog = nullptr;
-    const CSLibraryBrand *m_pTypeBrand = nullptr;
-    std::weak_ptr<const void> m_typeBrandAlive;
+    CatalogTreeItems::TypeBrand m_typeBrand; // the brand a selected device type was selected under
     QTreeWidgetItem *m_pLabelItem = nullptr; // the item whose label is edited
     bool m_bFilling = false;
 };

@@ -1,5 +1,8 @@
 #include "app/CatalogTreeItems.h"
 
+#include "app/CCatalogTreeSink.h"
+#include "app/CDragDropTreeCtrl.h"
+
 #include "model/CSLibrary.h"
 #include "model/CSLibraryBrand.h"
 #include "model/CSLibraryManager.h"
@@ -241,6 +244,39 @@ std::unique_ptr<CSLibraryManager> CopyItem(CSLibraryManager &catalog, const QTre
     if (!copy->FromJson(std::move(document), QString(), false, false))
         return nullptr;
     return copy;
+}
+
+void TypeBrand::Remember(const CSLibraryBrand *brand)
+{
+    m_brand = brand;
+    m_alive = brand ? brand->lifeToken.Watch() : std::weak_ptr<const void>();
+}
+
+const CSLibraryBrand *TypeBrand::Get() const
+{
+    return m_alive.expired() ? nullptr : m_brand;
+}
+
+void RefillTree(CDragDropTreeCtrl &tree, CSLibraryManager *catalog, const CImageList &images, bool keepScroll,
+                const TypeBrand &typeBrand, const CatalogFiller &fill)
+{
+    // Only names are noted: after a catalog snapshot the old items' objects
+    // are freed while the items still show them.
+    const RowPath top = keepScroll ? FirstVisibleRow(&tree) : RowPath();
+    tree.setUpdatesEnabled(false);
+    tree.ClearSelection();
+    tree.clear();
+    if (catalog) {
+        CCatalogTreeSink sink(&tree, images);
+        fill(*catalog, sink);
+        sink.Attach();
+        ScrollToTop(&tree, FindPath(&tree, top));
+        if (QTreeWidgetItem *selected = SelectedItem(*catalog, typeBrand.Get())) {
+            tree.SelectItem(selected);
+            tree.setCurrentItem(selected);
+        }
+    }
+    tree.setUpdatesEnabled(true);
 }
 
 } // namespace CatalogTreeItems

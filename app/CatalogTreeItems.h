@@ -2,12 +2,16 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CSLibrary;
 class CSLibraryBrand;
 class CSLibraryManager;
 class CSLibraryType;
+class CDragDropTreeCtrl;
+class CImageList;
+class ITreeSink;
 class QObject;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -66,6 +70,27 @@ void ScrollToTop(QTreeWidget *tree, QTreeWidgetItem *item);
 // lists it, else under the last brand listing it (where the filler left the
 // type's own item).
 QTreeWidgetItem *SelectedItem(const CSLibraryManager &catalog, const CSLibraryBrand *typeBrand);
+
+// The brand a selected device type was selected under, for as long as that
+// brand exists.
+class TypeBrand
+{
+public:
+    void Remember(const CSLibraryBrand *brand);
+    void Forget() { Remember(nullptr); }
+    const CSLibraryBrand *Get() const;
+
+private:
+    const CSLibraryBrand *m_brand = nullptr;
+    std::weak_ptr<const void> m_alive;
+};
+
+// Empties the tree and fills it anew from the catalog through fill (the
+// catalog's own filler, by brand). With keepScroll the first visible row is
+// found again by its names; the catalog's remembered selection is selected.
+using CatalogFiller = std::function<void(CSLibraryManager &catalog, ITreeSink &sink)>;
+void RefillTree(CDragDropTreeCtrl &tree, CSLibraryManager *catalog, const CImageList &images, bool keepScroll,
+                const TypeBrand &typeBrand, const CatalogFiller &fill);
 
 // A new catalog (owned by owner) holding only the item: a brand with all it
 // holds, a device type of parentBrand with its libraries, or one library, each

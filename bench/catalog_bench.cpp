@@ -7,6 +7,7 @@
 #include "app/CMainFrame.h"
 #include "app/ProgramFolder.h"
 #include "bench/BenchCatalog.h"
+#include "bench/BenchMeasure.h"
 #include "bench/MallocCounter.h"
 #include "model/CCatalogFile.h"
 #include "model/CFileCrypt.h"
@@ -31,6 +32,10 @@
 namespace
 {
 
+using BenchMeasure::Measure;
+using BenchMeasure::RunInTurn;
+using BenchMeasure::Verdict;
+
 constexpr int kBrands = 50;
 constexpr int kTypesPerBrand = 4;
 constexpr int kModelsPerType = 5; // 1,000 device libraries
@@ -45,32 +50,6 @@ constexpr double kPeakGoal = 6.0;
 Json::Value GeneratedCatalog()
 {
     return BenchCatalog::GeneratedCatalog({kBrands, kTypesPerBrand, kModelsPerType, kFunctionsPerLibrary});
-}
-
-// One measurement: the best of its runs. The measurements of a bench take
-// their runs in turn, so that a busy machine slows them all alike and the
-// ratios hold.
-struct Measure {
-    std::function<void()> run;
-    std::function<void()> prepare = {};
-    std::function<void()> after = {};
-    double best = 1e9;
-};
-
-void RunInTurn(const std::vector<Measure *> &measures)
-{
-    for (int i = 0; i < kRuns; ++i) {
-        for (Measure *measure : measures) {
-            if (measure->prepare)
-                measure->prepare();
-            const auto start = std::chrono::steady_clock::now();
-            measure->run();
-            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-            measure->best = std::min(measure->best, elapsed.count());
-            if (measure->after)
-                measure->after();
-        }
-    }
 }
 
 std::size_t DefinedFunctions(const CSLibraryManager &catalog)
@@ -133,11 +112,6 @@ Measure DecipherAlone(const QString &path, qint64 &fileSize, std::vector<char> &
             [raw, &body] { body.assign(raw.begin() + 8, raw.end()); }};
 }
 
-const char *Verdict(double value, double goal)
-{
-    return value <= goal ? "met" : "MISSED";
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -196,7 +170,7 @@ int main(int argc, char **argv)
     qint64 fileSize = 0;
     Measure decipherAlone = DecipherAlone(path, fileSize, body);
     text = WriteJsonDocument(document);
-    RunInTurn({&open, &save, &catalogOpen, &writeAlone, &parseAlone, &parseAndFree, &decipherAlone});
+    RunInTurn(kRuns, {&open, &save, &catalogOpen, &writeAlone, &parseAlone, &parseAndFree, &decipherAlone});
     catalog.reset();
     ReleaseJsonDocument(document);
     const std::ptrdiff_t openPeak = OpenPeakBytes(frame);

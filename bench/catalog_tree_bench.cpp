@@ -9,6 +9,8 @@
 #include "app/CDragDropTreeCtrl.h"
 #include "app/CMainFrame.h"
 #include "app/ProgramFolder.h"
+#include "bench/BenchCatalog.h"
+#include "bench/BenchMeasure.h"
 #include "model/CCatalogFile.h"
 #include "model/CSLibraryManager.h"
 #include "model/JsonDocument.h"
@@ -31,6 +33,10 @@
 namespace
 {
 
+using BenchMeasure::Measure;
+using BenchMeasure::RunInTurn;
+using BenchMeasure::Verdict;
+
 constexpr int kBrands = 50;
 constexpr int kTypesPerBrand = 4;
 constexpr int kModelsPerType = 5; // 1,000 device libraries
@@ -39,85 +45,9 @@ constexpr int kRuns = 5;
 constexpr double kOpenGoal = 1.5; // x jsoncpp's parse alone
 constexpr double kFillGoal = 1.5; // x a bare QTreeWidget
 
-// The catalog of catalog_bench.cpp, made the same way.
-// An NEC frame: leader, address, inverted address, command, inverted command,
-// stop bit ending the burst.
-std::string NecBurst(int address, int command)
-{
-    std::string text = "[38000]9000-4500 ";
-    const auto addByte = [&](int value) {
-        for (int bit = 0; bit < 8; ++bit)
-            text += (value >> bit) & 1 ? "560-1690 " : "560-560 ";
-    };
-    addByte(address);
-    addByte(~address & 0xFF);
-    addByte(command);
-    addByte(~command & 0xFF);
-    text += "560-65535 ";
-    return text;
-}
-
 Json::Value GeneratedCatalog()
 {
-    Json::Value document;
-    document["libraryName"] = "Bench_IR.lib";
-    document["libraryType"] = "IR";
-    document["libraryFormat"] = "qh";
-    static const char *const typeNames[] = {"Television", "Blu-Ray", "AV-Receiver", "Satellite"};
-    int modelNumber = 0;
-    for (int b = 0; b < kBrands; ++b) {
-        Json::Value &brand = document["libraries"][b];
-        brand["brand"] = "Brand " + std::to_string(b);
-        brand["expand"] = true;
-        for (int t = 0; t < kTypesPerBrand; ++t) {
-            Json::Value &type = brand["deviceTypes"][t];
-            type["dtype"] = typeNames[t];
-            type["expand"] = false;
-            for (int m = 0; m < kModelsPerType; ++m, ++modelNumber) {
-                Json::Value &model = type["models"][m];
-                model["model"] = "Model-" + std::to_string(modelNumber);
-                model["delay"] = 0.02;
-                model["comment"] = "generated";
-                Json::Value &functions = model["extkeys"];
-                for (int f = 1; f <= kFunctionsPerLibrary; ++f) {
-                    Json::Value &function = functions[CSLibrary::GetFunctionName(f).toStdString()];
-                    function["data"] = NecBurst(modelNumber & 0xFF, f);
-                    function["id"] = f;
-                    function["description"] = "";
-                    function["checksum"] = "0";
-                    function["delay"] = 0.0;
-                    function["show"] = 1;
-                    function["min"] = 1;
-                }
-            }
-        }
-    }
-    return document;
-}
-
-struct Measure {
-    std::function<void()> run;
-    std::function<void()> prepare = {};
-    std::function<void()> after = {};
-    double best = 1e9;
-};
-
-// The measurements take their runs in turn, so that a busy machine slows
-// them all alike and the ratios hold.
-void RunInTurn(const std::vector<Measure *> &measures)
-{
-    for (int i = 0; i < kRuns; ++i) {
-        for (Measure *measure : measures) {
-            if (measure->prepare)
-                measure->prepare();
-            const auto start = std::chrono::steady_clock::now();
-            measure->run();
-            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-            measure->best = std::min(measure->best, elapsed.count());
-            if (measure->after)
-                measure->after();
-        }
-    }
+    return BenchCatalog::GeneratedCatalog({kBrands, kTypesPerBrand, kModelsPerType, kFunctionsPerLibrary});
 }
 
 // The rows of the catalog's tree as a bare QTreeWidget gets them: the same
@@ -159,11 +89,6 @@ CDataBaseView *LibraryExplorer(const CMainFrame &frame)
 {
     auto *pane = dynamic_cast<CDataBaseView *>(frame.PaneHost(CMainFrame::LibraryPaneId));
     return pane && pane->Tree() ? pane : nullptr;
-}
-
-const char *Verdict(double value, double goal)
-{
-    return value <= goal ? "met" : "MISSED";
 }
 
 } // namespace
@@ -238,12 +163,12 @@ int main(int argc, char **argv)
                      {},
                      [&] { QApplication::processEvents(); }};
 
-    RunInTurn({&firstOpen, &reopen, &parseAlone});
+    RunInTurn(kRuns, {&firstOpen, &reopen, &parseAlone});
     if (!filled || !frame->m_pCatalog || pane->Tree()->topLevelItemCount() != 1) {
         std::fprintf(stderr, "the open did not fill the Library Explorer\n");
         return 1;
     }
-    RunInTurn({&paneFill, &bareFill});
+    RunInTurn(kRuns, {&paneFill, &bareFill});
 
     const double openRatio = firstOpen.best / parseAlone.best;
     const double fillRatio = paneFill.best / bareFill.best;
