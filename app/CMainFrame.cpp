@@ -4,6 +4,7 @@
 #include "app/CDataBaseImport.h"
 #include "app/CDataBaseView.h"
 #include "app/CDialogIsSave.h"
+#include "app/CListFrame.h"
 #include "app/CPaneView.h"
 #include "app/ProgramFolder.h"
 #include "model/CSLibrary.h"
@@ -178,6 +179,12 @@ bool CMainFrame::OnCreateClient()
     m_pListArea->setAutoFillBackground(true);
     m_pListArea->setBackgroundRole(QPalette::Base);
     rows->addWidget(m_pListArea, 1);
+    auto *listLayout = new QVBoxLayout(m_pListArea);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    auto *list = new CListFrame(m_pListArea);
+    list->SetMainFrame(this);
+    listLayout->addWidget(list);
+    SetListFrame(list);
     setCentralWidget(m_wndSplitter);
     return true;
 }

@@ -1,0 +1,216 @@
+#include "app/CListFrame.h"
+
+#include "app/CCheckHeadCtrl.h"
+#include "app/CCheckListCtrl.h"
+#include "app/CMainFrame.h"
+#include "model/CLibraryKeyData.h"
+#include "model/CSLibrary.h"
+#include "model/FunctionNames.h"
+#include "platform/CWaitCursor.h"
+
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace
+{
+
+struct ColumnSpec {
+    const char *heading;
+    int width;
+};
+
+constexpr ColumnSpec kColumns[kListColumnCount] = {
+    {"Show", 70},           {"Action ID", 120},      {"Function Name", 150}, {"Frequency", 70},
+    {"IR Burst Data", 330}, {"Repeat / Delay", 120}, {"Description", 200},
+};
+
+constexpr int kTabControlId = 369;
+constexpr int kRecordRole = Qt::UserRole;
+
+QString TabText(int k)
+{
+    return k == 0 ? QStringLiteral("Common/All") : QString::asprintf("Output %d", k);
+}
+
+} // namespace
+
+CListFrame::CListFrame(QWidget *parent) : QWidget(parent)
+{
+    for (const char *name : g_strFuncNames1)
+        m_strNames.append(QString::fromLatin1(name));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_tabControl = new QTabBar(this);
+    m_tabControl->setObjectName(QString::asprintf("tabControl%d", kTabControlId));
+    m_tabControl->setExpanding(false);
+    m_tabControl->setUsesScrollButtons(true);
+    m_tabControl->setDrawBase(true);
+    layout->addWidget(m_tabControl);
+    m_pages = new QStackedWidget(this);
+    layout->addWidget(m_pages, 1);
+
+    for (int k = 0; k < kListCount; ++k)
+        CreateFunctionList(k);
+
+    m_tabControl->addTab(TabText(0));
+    m_tabControl->setCurrentIndex(0);
+    m_nCurrentTab = 0;
+    ShowTab(0);
+    connect(m_tabControl, &QTabBar::currentChanged, this, &CListFrame::OnTabChanged);
+}
+
+CListFrame::~CListFrame() = default;
+
+void CListFrame::CreateFunctionList(int k)
+{
+    auto *list = new CCheckListCtrl(m_pages);
+    list->setObjectName(QString::asprintf("functionList%d", k));
+    list->m_pOwner = this;
+    list->setColumnCount(kListColumnCount);
+    QStringList headings;
+    for (const ColumnSpec &column : kColumns)
+        headings.append(QString::fromLatin1(column.heading));
+    list->setHorizontalHeaderLabels(headings);
+    for (int column = 0; column < kListColumnCount; ++column)
+        list->setColumnWidth(column, kColumns[column].width);
+    list->horizontalHeaderItem(kColumnRepeat)->setTextAlignment(Qt::AlignCenter);
+    list->InitCheckBoxes();
+    m_pages->addWidget(list);
+    m_lists[k] = list;
+}
+
+CCheckListCtrl *CListFrame::List(int k) const
+{
+    return k >= 0 && k < kListCount ? m_lists[k] : nullptr;
+}
+
+CSLibrary *CListFrame::CurrentLibrary() const
+{
+    return m_pMainFrame ? m_pMainFrame->m_pCurrentLibrary : nullptr;
+}
+
+void CListFrame::ShowTab(int k)
+{
+    if (CCheckListCtrl *list = List(k)) {
+        m_pages->setCurrentWidget(list);
+        list->viewport()->update();
+    }
+}
+
+void CListFrame::RemoveAllTabs()
+{
+    while (m_tabControl->count() > 0)
+        m_tabControl->removeTab(m_tabControl->count() - 1);
+}
+
+void CListFrame::SetTabs(int lastOutput)
+{
+    while (m_tabControl->count() > lastOutput + 1)
+        m_tabControl->removeTab(m_tabControl->count() - 1);
+    while (m_tabControl->count() <= lastOutput)
+        m_tabControl->addTab(TabText(m_tabControl->count()));
+}
+
+int CListFrame::LastVisibleRow(int tab) const
+{
+    const CCheckListCtrl *list = List(tab);
+    if (tab < 1 || !list || list->rowCount() == 0)
+        return 0;
+    const int top = std::max(list->rowAt(0), 0);
+    const int rowHeight = std::max(list->verticalHeader()->defaultSectionSize(), 1);
+    const int perPage = std::max(list->viewport()->height() / rowHeight, 1);
+    return top + perPage - 1;
+}
+
+void CListFrame::ScrollToRow(int tab, int row)
+{
+    CCheckListCtrl *list = List(tab);
+    if (list && row >= 0 && row < list->rowCount())
+        list->scrollTo(list->model()->index(row, 0), QAbstractItemView::EnsureVisible);
+}
+
+void CListFrame::FillLists(bool keepScroll)
+{
+    if (m_bCommitting)
+        return;
+    // Removing or adding tabs makes the tab bar report changes of its
+    // current tab, -1 among them; none of them is the user's.
+    m_bFilling = true;
+    const int previousTab = m_tabControl->currentIndex();
+    int lastVisible = LastVisibleRow(previousTab);
+    CSLibrary *library = CurrentLibrary();
+    if (!library) {
+        RemoveAllTabs();
+        for (CCheckListCtrl *list : m_lists)
+            list->setRowCount(0);
+        m_nCurrentTab = 0;
+        m_bFilling = false;
+        return;
+    }
+
+    const int n = LastShownOutput(library->swout);
+    m_nCurrentTab = previousTab >= 0 && previousTab <= n ? previousTab : 0;
+    CWaitCursor wait;
+    CCheckListCtrl *shown = m_lists[m_nCurrentTab];
+    shown->setUpdatesEnabled(false);
+
+    SetTabs(n);
+    for (CCheckListCtrl *list : m_lists)
+        list->setRowCount(0);
+    for (const auto &record : library->Functions())
+        record->listRow = -1;
+
+    const SortHeaderImages images = HeaderImagesFor(m_nSortMode, m_pMainFrame->m_bShowStandard);
+    const auto rows = OrderOutputRows(*library, n, m_nSortMode, m_pMainFrame->m_bShowStandard);
+    for (int k = 0; k <= n; ++k) {
+        CCheckListCtrl *list = m_lists[k];
+        list->Header()->SetImage(kColumnAction, images.action);
+        list->Header()->SetImage(kColumnName, images.name);
+        for (CLibraryKeyData *record : rows[k])
+            FormatRow(record, library->encrypt, k);
+    }
+
+    m_tabControl->setCurrentIndex(m_nCurrentTab);
+    shown->setUpdatesEnabled(true);
+    ShowTab(m_nCurrentTab);
+
+    if (m_nCurrentTab == previousTab) {
+        if (lastVisible >= shown->rowCount())
+            lastVisible = shown->rowCount() - 1;
+        if (keepScroll)
+            ScrollToRow(m_nCurrentTab, lastVisible);
+        if (const CLibraryKeyData *selected = library->FindKeyByName(library->selectedName))
+            ScrollToRow(m_nCurrentTab, selected->listRow);
+    } else {
+        library->SelectKey(QString());
+    }
+    m_bFilling = false;
+}
+
+void CListFrame::FormatRow(CLibraryKeyData *record, const QString &notation, int k)
+{
+    CCheckListCtrl *list = List(k);
+    if (!record || !list || !CurrentLibrary())
+        return;
+    const int row = list->rowCount();
+    list->insertRow(row);
+    const FunctionRowTexts cells = FormatRowTexts(*record, notation, m_pMainFrame->m_bProtocol);
+    for (int column = 0; column < kListColumnCount; ++column) {
+        auto *item = new QTableWidgetItem(cells[column]);
+        if (column == kColumnRepeat)
+            item->setTextAlignment(Qt::AlignCenter);
+        if (column == kColumnShow)
+            item->setData(kRecordRole, QVariant::fromValue(static_cast<void *>(record)));
+        list->setItem(row, column, item);
+    }
+    list->SetCheck(row, record->show == 1);
+    record->listRow = row;
+}
+
+void CListFrame::ExportText()
+{
+    // The list writes no text listing yet.
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/FunctionListRows.h"
+#include "app/ICheckListOwner.h"
+#include "app/IFunctionListView.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+class CCheckListCtrl;
+class CLibraryKeyData;
+class CMainFrame;
+class CSLibrary;
+class QStackedWidget;
+class QTabBar;
+
+// The IR functions of the frame's current device library: one tab per
+// output, "Common/All" for output 0 and "Output n" for switch output n, each
+// showing a check list of that output's functions. Clicking a row makes its
+// function the library's selected function, which the row colours show.
+//
+// All 257 lists are made once, with the window; a refill rebuilds only the
+// tabs of the library's outputs. A row's record is found by the listRow the
+// refill gives every record it shows (-1: not shown).
+class CListFrame : public QWidget, public IFunctionListView, public ICheckListOwner
+{
+    Q_OBJECT
+public:
+    // Lists: output 0 and the most switch outputs a library shows.
+    static constexpr int kListCount = kListOutputCount + 1;
+
+    explicit CListFrame(QWidget *parent = nullptr);
+    ~CListFrame() override;
+
+    // IFunctionListView
+    void FillLists(bool keepScroll) override;
+    std::unique_ptr<CUndoStep> CopySelection() override;
+    bool DeleteSelection() override;
+    bool PasteFunctions(const CUndoStep *clipboard) override;
+    void ExportText() override;
+
+    // ICheckListOwner; rows are those of the current tab's list.
+    QColor GetRowTextColor(int row) override;
+    QColor GetRowBackColor(int row) override;
+    void SetShowFlag(int row, bool ticked) override;
+    void OnHeaderClick(int column) override;
+    void OnListClick(int row, int column) override;
+    void BeginCellEdit(int row, int column) override;
+
+    // After a dialog of the form closed: the function of the next row of the
+    // current tab becomes the selected one.
+    void SelectNextFunction();
+
+    // Appends the record's row to list k.
+    void FormatRow(CLibraryKeyData *record, const QString &notation, int k);
+
+    void SetMainFrame(CMainFrame *frame) { m_pMainFrame = frame; }
+    QTabBar *TabControl() const { return m_tabControl; }
+    CCheckListCtrl *List(int k) const;
+    int CurrentTab() const { return m_nCurrentTab; }
+    int SortMode() const { return m_nSortMode; }
+
+    int m_nEditTab = -1;
+    int m_nLastEditRow = -1;
+    int m_nEditRow = -1;
+    int m_nEditColumn = -1;
+    QStringList m_strNames; // the standard function names; free names while an action is picked
+    bool m_bCommitting = false;
+
+private:
+    void CreateFunctionList(int k);
+    void OnTabChanged(int index);
+    CSLibrary *CurrentLibrary() const;
+    // The record at a row of the current tab; null below the rows or without a library.
+    CLibraryKeyData *RowRecord(int row) const;
+    void ShowTab(int k);
+    void RemoveAllTabs();
+    void SetTabs(int lastOutput);
+    // The last row the list shows whole, or 0 for "Common/All".
+    int LastVisibleRow(int tab) const;
+    void ScrollToRow(int tab, int row);
+
+    QTabBar *m_tabControl = nullptr;
+    QStackedWidget *m_pages = nullptr; // every list, one page each; the tab shows its output's
+    std::array<CCheckListCtrl *, kListCount> m_lists{};
+    int m_nCurrentTab = 0;
+    bool m_bFilling = false;
+    int m_nSortMode = kSortNameAscending;
+    CMainFrame *m_pMainFrame = nullptr;
+};

@@ -1,0 +1,341 @@
+// Mouse events go through the window system layer, as real ones do.
+#ifndef QTEST_QPA_MOUSE_HANDLING
+#define QTEST_QPA_MOUSE_HANDLING
+#endif
+
+#include "FrameFixture.h"
+#include "app/CCheckHeadCtrl.h"
+#include "app/CCheckListCtrl.h"
+#include "app/CListFrame.h"
+#include "model/CLibraryKeyData.h"
+#include "model/CSLibrary.h"
+#include "model/CUndoStep.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+
+namespace
+{
+
+CLibraryKeyData Record(int id, const QString &name, const QString &data = QStringLiteral("[38000]9000-4500 "))
+{
+    CLibraryKeyData record;
+    record.id = id;
+    record.name = name;
+    record.data = data;
+    record.defined = 1;
+    record.unchanged = 1;
+    return record;
+}
+
+// The frame's own function list showing a library of the test's.
+class ListFrameTest : public FrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        frame = Start();
+        frame->resize(1200, 800);
+        QApplication::setActiveWindow(frame.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        list = frame->findChild<CListFrame *>();
+        ASSERT_NE(list, nullptr);
+        library.swout = 2;
+        library.swin = 0;
+    }
+    void TearDown() override
+    {
+        frame->m_pCurrentLibrary = nullptr;
+        frame.reset();
+        FrameFixture::TearDown();
+    }
+
+    void Add(const CLibraryKeyData &record) { ASSERT_TRUE(library.AddKey(record.name, &record, -1)); }
+    void Show()
+    {
+        frame->m_pCurrentLibrary = &library;
+        list->FillLists(false);
+    }
+    QStringList Tabs() const
+    {
+        QStringList tabs;
+        for (int i = 0; i < list->TabControl()->count(); ++i)
+            tabs.append(list->TabControl()->tabText(i));
+        return tabs;
+    }
+    QStringList Column(int k, int column) const
+    {
+        QStringList texts;
+        const CCheckListCtrl *l = list->List(k);
+        for (int row = 0; row < l->rowCount(); ++row)
+            texts.append(l->item(row, column) ? l->item(row, column)->text() : QStringLiteral("<none>"));
+        return texts;
+    }
+    QPoint CellCentre(int k, int row, int column) const
+    {
+        const CCheckListCtrl *l = list->List(k);
+        return l->visualRect(l->model()->index(row, column)).center();
+    }
+    void ClickCell(int k, int row, int column)
+    {
+        QTest::mouseClick(list->List(k)->viewport(), Qt::LeftButton, {}, CellCentre(k, row, column));
+    }
+    void ClickHeading(int column)
+    {
+        CCheckHeadCtrl *header = list->List(list->CurrentTab())->Header();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
+    void ClickTab(int index)
+    {
+        QTabBar *tabs = list->TabControl();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    }
+
+    std::unique_ptr<CMainFrame> frame;
+    CListFrame *list = nullptr;
+    CSLibrary library;
+};
+
+TEST_F(ListFrameTest, TabsFollowTheOutputsAndStayWithinTheLists)
+{
+    Show();
+    EXPECT_EQ(Tabs(), (QStringList{"Common/All", "Output 1", "Output 2"}));
+
+    ClickTab(2);
+    EXPECT_EQ(list->CurrentTab(), 2);
+    EXPECT_EQ(list->List(2)->isVisible(), true);
+
+    library.swout = 0;
+    list->FillLists(true);
+    EXPECT_EQ(Tabs(), QStringList{"Common/All"});
+    EXPECT_EQ(list->CurrentTab(), 0);
+    EXPECT_TRUE(list->List(0)->isVisible());
+    EXPECT_FALSE(list->List(2)->isVisible());
+
+    // More outputs than the list has pages: the pages there are, no more.
+    for (int swout : {256, 300}) {
+        SCOPED_TRACE(swout);
+        library.swout = swout;
+        list->FillLists(false);
+        EXPECT_EQ(list->TabControl()->count(), 257);
+        EXPECT_EQ(list->TabControl()->tabText(256), "Output 256");
+    }
+    // The last tab is scrolled out of the bar; choosing it as its scroll
+    // buttons and keys would.
+    list->TabControl()->setCurrentIndex(256);
+    EXPECT_EQ(list->CurrentTab(), 256);
+    EXPECT_TRUE(list->List(256)->isVisible());
+}
+
+TEST_F(ListFrameTest, ARefillWithoutALibraryShowsNoList)
+{
+    Add(Record(0, QStringLiteral("Kept")));
+    Show();
+    ClickTab(1);
+    frame->m_pCurrentLibrary = nullptr;
+    list->FillLists(false);
+    EXPECT_EQ(list->TabControl()->count(), 0);
+    EXPECT_EQ(list->CurrentTab(), 0);
+    for (int k : {0, 1, 2})
+        EXPECT_EQ(list->List(k)->rowCount(), 0) << k;
+    // And back: the tabs come again and the view is on "Common/All".
+    Show();
+    EXPECT_EQ(Tabs(), (QStringList{"Common/All", "Output 1", "Output 2"}));
+    EXPECT_EQ(Column(0, kColumnName), QStringList{"Kept"});
+    EXPECT_TRUE(list->List(0)->isVisible());
+}
+
+TEST_F(ListFrameTest, EveryCellOfTheRows)
+{
+    CLibraryKeyData custom = Record(2000, QStringLiteral("A custom"));
+    custom.description = QStringLiteral("note");
+    CLibraryKeyData volume = Record(2004, QStringLiteral("B volume"), QStringLiteral("[3800]9000-4500 "));
+    volume.repeat = 2;
+    volume.min = 5;
+    volume.delay = 0.25;
+    volume.show = 0;
+    CLibraryKeyData quiet = Record(2005, QStringLiteral("C quiet"));
+    quiet.repeat = -1;
+    for (const CLibraryKeyData &record : {custom, volume, quiet})
+        Add(record);
+    Show();
+
+    const CCheckListCtrl *l = list->List(2);
+    ASSERT_EQ(l->rowCount(), 3);
+    const QStringList expected[] = {
+        {"", "CUSTOM", "A custom", "38000", "9000-4500 ", "Default / Default", "note"},
+        {"2004", "VOLUME + <2>", "B volume", "", "", "Rep: 5 / 0.250 s.", ""},
+        {"2005", "VOLUME - <2>", "C quiet", "38000", "9000-4500 ", "No Rep. / Default", ""},
+    };
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < kListColumnCount; ++column) {
+            SCOPED_TRACE(testing::Message() << row << "," << column);
+            EXPECT_EQ(l->item(row, column)->text(), expected[row][column]);
+        }
+    }
+    EXPECT_TRUE(l->GetCheck(0));
+    EXPECT_FALSE(l->GetCheck(1));
+    EXPECT_EQ(library.FindKeyByName("C quiet")->listRow, 2);
+    EXPECT_EQ(l->horizontalHeaderItem(kColumnRepeat)->text(), "Repeat / Delay");
+    EXPECT_EQ(l->columnWidth(kColumnBurst), 330);
+}
+
+TEST_F(ListFrameTest, HeadingClicksSortAndShowTheirImages)
+{
+    library.swout = 0;
+    for (const char *name : {"b", "A", "a"})
+        Add(Record(0, QString::fromLatin1(name)));
+    Add(Record(7, QStringLiteral("seven")));
+    Show();
+    struct Step {
+        int column; // heading clicked; -1 none
+        int mode;
+        QStringList names;
+        int actionImage;
+        int nameImage;
+    };
+    const std::vector<Step> steps = {
+        {-1, 1, {"A", "a", "b", "seven"}, 3, 10},
+        {kColumnName, 2, {"seven", "b", "a", "A"}, 3, 11},
+        {kColumnName, 1, {"A", "a", "b", "seven"}, 3, 10},
+        {kColumnAction, 3, {"seven", "A", "a", "b"}, 4, 8},
+        {kColumnAction, 4, {"seven", "A", "a", "b"}, 5, 8},
+        {kColumnDescription, 4, {"seven", "A", "a", "b"}, 5, 8},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.mode);
+        if (step.column >= 0)
+            ClickHeading(step.column);
+        EXPECT_EQ(list->SortMode(), step.mode);
+        EXPECT_EQ(Column(0, kColumnName), step.names);
+        EXPECT_EQ(list->List(0)->Header()->Image(kColumnAction), step.actionImage);
+        EXPECT_EQ(list->List(0)->Header()->Image(kColumnName), step.nameImage);
+    }
+    // With "Show Standard" the placeholders of the numbers come first.
+    frame->m_bShowStandard = true;
+    ClickHeading(kColumnName);
+    EXPECT_EQ(list->SortMode(), 2);
+    EXPECT_EQ(list->List(0)->Header()->Image(kColumnAction), 6);
+    EXPECT_EQ(list->List(0)->Header()->Image(kColumnName), 9);
+    EXPECT_EQ(Column(0, kColumnName), (QStringList{"seven", "b", "a", "A"}));
+}
+
+TEST_F(ListFrameTest, ClicksSelectAndTheRowColoursShowIt)
+{
+    library.swout = 0;
+    Add(Record(0, QStringLiteral("First")));
+    CLibraryKeyData edited = Record(0, QStringLiteral("Second"));
+    edited.unchanged = 0;
+    Add(edited);
+    Add(Record(0, QStringLiteral("Third")));
+    Show();
+    frame->SetSelectionKind(0);
+
+    ClickCell(0, 1, kColumnName);
+    EXPECT_EQ(library.selectedName, "Second");
+    EXPECT_EQ(frame->m_nSelectionKind, int(UndoObjectKind::Function));
+    EXPECT_EQ(list->m_nEditRow, 1);
+
+    const CCheckListCtrl *l = list->List(0);
+    auto pixel = [&](int row) {
+        const QImage image = l->viewport()->grab().toImage();
+        return image.pixelColor(CellCentre(0, row, kColumnDescription) * image.devicePixelRatio());
+    };
+    EXPECT_EQ(pixel(1), QColor(51, 153, 255));
+    EXPECT_EQ(pixel(0), QColor(Qt::white));
+    EXPECT_EQ(list->GetRowTextColor(1), QColor(Qt::white));
+    EXPECT_EQ(list->GetRowTextColor(0), QColor(Qt::black));
+
+    list->SelectNextFunction();
+    EXPECT_EQ(library.selectedName, "Third");
+    EXPECT_EQ(pixel(2), QColor(51, 153, 255));
+    EXPECT_EQ(pixel(1), QColor(Qt::white));
+    EXPECT_EQ(list->GetRowTextColor(1), QColor(0, 0, 158));
+    // The last row has no next one.
+    list->SelectNextFunction();
+    EXPECT_EQ(library.selectedName, "Third");
+
+    // A click below the rows clears the selection.
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(20, l->viewport()->height() - 5));
+    EXPECT_EQ(library.selectedName, "");
+    EXPECT_EQ(pixel(2), QColor(Qt::white));
+}
+
+TEST_F(ListFrameTest, TheShowBoxChangesTheRecordWithoutAnUndoStep)
+{
+    library.swout = 0;
+    Add(Record(0, QStringLiteral("Only")));
+    Show();
+    const size_t steps = frame->m_undoHistory.undoList.size();
+    CCheckListCtrl *l = list->List(0);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->StateImageRect(0).center());
+    EXPECT_EQ(library.FindKeyByName("Only")->show, 0);
+    EXPECT_EQ(library.selectedName, "Only");
+    EXPECT_EQ(frame->m_undoHistory.undoList.size(), steps);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->StateImageRect(0).center());
+    EXPECT_EQ(library.FindKeyByName("Only")->show, 1);
+}
+
+TEST_F(ListFrameTest, ChangingTabsClearsTheSelection)
+{
+    Add(Record(0, QStringLiteral("Zero")));
+    Add(Record(1000, QStringLiteral("One")));
+    Show();
+    ClickCell(0, 0, kColumnName);
+    EXPECT_EQ(library.selectedName, "Zero");
+    ClickTab(1);
+    EXPECT_EQ(library.selectedName, "");
+    EXPECT_TRUE(list->List(1)->isVisible());
+    EXPECT_FALSE(list->List(0)->isVisible());
+    EXPECT_EQ(Column(1, kColumnName), QStringList{"One"});
+}
+
+TEST_F(ListFrameTest, CopyPasteAndDeleteGoThroughUndoSteps)
+{
+    Add(Record(0, QStringLiteral("Alpha")));
+    Add(Record(0, QStringLiteral("Beta")));
+    Add(Record(1000, QStringLiteral("Gamma")));
+    Show();
+    ClickCell(0, 0, kColumnName);
+    ASSERT_EQ(library.selectedName, "Alpha");
+
+    std::unique_ptr<CUndoStep> clipboard = list->CopySelection();
+    ASSERT_NE(clipboard, nullptr);
+    EXPECT_EQ(clipboard->operation, UndoOperation::Added);
+    EXPECT_TRUE(list->PasteFunctions(clipboard.get()));
+    EXPECT_TRUE(list->PasteFunctions(clipboard.get()));
+    // Each paste goes after the selected function, under a name of its own.
+    EXPECT_EQ(Column(0, kColumnName), (QStringList{"Alpha", "Alpha_copy01", "Alpha_copy02", "Beta"}));
+    EXPECT_EQ(library.FindKeyByName("Alpha_copy01")->unchanged, 0);
+
+    // A function of another output is neither deleted nor pasted here.
+    ClickTab(1);
+    ClickCell(1, 0, kColumnName);
+    ASSERT_EQ(library.selectedName, "Gamma");
+    ClickTab(0);
+    library.SelectKey(QStringLiteral("Gamma"));
+    EXPECT_FALSE(list->DeleteSelection());
+    EXPECT_FALSE(list->PasteFunctions(list->CopySelection().get()));
+
+    ClickCell(0, 3, kColumnName);
+    ASSERT_EQ(library.selectedName, "Beta");
+    EXPECT_TRUE(list->DeleteSelection());
+    EXPECT_EQ(library.FindKeyByName("Beta"), nullptr);
+    EXPECT_EQ(Column(0, kColumnName), (QStringList{"Alpha", "Alpha_copy01", "Alpha_copy02"}));
+    frame->OnEditUndo();
+    EXPECT_EQ(Column(0, kColumnName), (QStringList{"Alpha", "Alpha_copy01", "Alpha_copy02", "Beta"}));
+
+    // A copy of a function renamed since pastes nothing.
+    library.SelectKey(QStringLiteral("Alpha"));
+    std::unique_ptr<CUndoStep> stale = list->CopySelection();
+    const int alpha = library.FindKeyIndex(QStringLiteral("Alpha"), false);
+    library.functions[alpha]->name = QStringLiteral("Renamed");
+    library.functionNames[alpha] = QStringLiteral("Renamed");
+    EXPECT_FALSE(list->PasteFunctions(stale.get()));
+}
+
+} // namespace
