@@ -1,0 +1,179 @@
+#include "app/CFunctionListing.h"
+
+#include "app/FunctionListRows.h"
+
+#include "model/CLibraryKeyData.h"
+#include "model/CSLibrary.h"
+#include "model/TextConversion.h"
+
+#include <QIODevice>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace
+{
+
+constexpr int kIdsPerOutput = 1000;
+
+// Field widths of a function line; a longer field is written whole and pushes
+// the rest of the line to the right.
+constexpr qsizetype kIdWidth = 5;
+constexpr qsizetype kNameWidth = 40;
+constexpr qsizetype kCarrierWidth = 9;
+constexpr qsizetype kCommandWidth = 100;
+// The least index of the "]" that closes a carrier: "[" and at least five
+// characters before it.
+constexpr qsizetype kMinCarrierEnd = 6;
+
+const char *const kColumnHeader =
+    "        ID     Name                                 Frequncy   Command                            "
+    "                                                                 Repeat/Delay\r\n\r\n";
+
+int OutputOf(const CLibraryKeyData &record)
+{
+    return record.id / kIdsPerOutput;
+}
+
+void AppendPadded(QString &line, const QString &field, qsizetype width)
+{
+    line += field;
+    if (field.size() < width)
+        line += QString(width - field.size(), u' ');
+}
+
+bool WriteText(QIODevice &file, const QString &text)
+{
+    const std::string bytes = WideToStdString(text);
+    return file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+}
+
+} // namespace
+
+CFunctionListing::CFunctionListing(const CSLibrary &library, std::vector<const CLibraryKeyData *> rows,
+                                   StandardFunctions standard)
+    : m_library(library), m_rows(std::move(rows)), m_standard(standard)
+{
+}
+
+std::vector<const CLibraryKeyData *> CFunctionListing::RowsInListOrder(const CSLibrary &library, int sortMode,
+                                                                       StandardFunctions standard)
+{
+    std::vector<const CLibraryKeyData *> rows;
+    for (const auto &output :
+         OrderOutputRows(library, library.swout, sortMode, standard == StandardFunctions::First))
+        rows.insert(rows.end(), output.begin(), output.end());
+    return rows;
+}
+
+QString CFunctionListing::FileName(const QString &folder, const QString &libraryFileName,
+                                   const QString &model)
+{
+    QString safeModel = model;
+    for (QChar &c : safeModel) {
+        if (c == u'/' || c == QChar(u'\0'))
+            c = u'_';
+    }
+    return folder + libraryFileName.left(std::max<qsizetype>(0, libraryFileName.size() - 3)) + safeModel +
+           QStringLiteral(".pro");
+}
+
+bool CFunctionListing::ExportText(const QString &folder, const QString &libraryFileName) const
+{
+    // QSaveFile writes beside the target and renames only a complete listing;
+    // one it does not commit is removed.
+    QSaveFile file(FileName(folder, libraryFileName, m_library.model));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // commit() renames even when writing out the last buffered bytes fails,
+    // so they are written out and checked first.
+    if (!WriteListing(file) || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool CFunctionListing::WriteListing(QIODevice &file) const
+{
+    const auto &records = m_library.Functions();
+    const bool standardFirst = m_standard == StandardFunctions::First;
+    QString head = m_library.model + QStringLiteral("\r\n\r\n");
+    head += QString::asprintf(" Outputs number: %d\r\n Commands number: %d   ", m_library.swout,
+                              static_cast<int>(records.size()));
+    if (standardFirst)
+        head += QStringLiteral("(Standart Functions first)");
+    head += QStringLiteral("\r\n\r\n");
+    head += QLatin1StringView(kColumnHeader);
+    if (!WriteText(file, head))
+        return false;
+
+    // A count read from a file may exceed the outputs the list has pages for;
+    // the listing stops where the list does.
+    const int lastOutput = LastShownOutput(m_library.swout);
+    QSet<const CLibraryKeyData *> ofLibrary;
+    ofLibrary.reserve(static_cast<qsizetype>(records.size()));
+    for (const auto &record : records)
+        ofLibrary.insert(record.get());
+
+    std::vector<std::vector<const CLibraryKeyData *>> byOutput(static_cast<size_t>(lastOutput) + 1);
+    QSet<const CLibraryKeyData *> taken;
+    for (const CLibraryKeyData *record : m_rows) {
+        // The membership test comes first: a pointer that is not the
+        // library's is never read.
+        if (!ofLibrary.contains(record) || taken.contains(record))
+            continue;
+        if (record->id < 0 || OutputOf(*record) > lastOutput)
+            continue;
+        if (record->IsPlaceholder() && !standardFirst)
+            continue;
+        taken.insert(record);
+        byOutput[static_cast<size_t>(OutputOf(*record))].push_back(record);
+    }
+
+    for (int output = 0; output <= lastOutput; ++output) {
+        const QString heading = output == 0 ? QStringLiteral("  Common / All outputs:\r\n\r\n")
+                                            : QString::asprintf("\r\n Output %d:\r\n\r\n", output);
+        if (!WriteText(file, heading))
+            return false;
+        for (const CLibraryKeyData *record : byOutput[static_cast<size_t>(output)]) {
+            if (!ExportFunctionLine(*record, file))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool CFunctionListing::ExportFunctionLine(const CLibraryKeyData &record, QIODevice &file) const
+{
+    const QString line = FunctionLine(record);
+    return line.isEmpty() || WriteText(file, line);
+}
+
+QString CFunctionListing::FunctionLine(const CLibraryKeyData &record)
+{
+    const qsizetype carrierEnd = record.data.indexOf(u']');
+    if (carrierEnd < kMinCarrierEnd)
+        return QString();
+
+    QString line = QStringLiteral("   ");
+    line += record.show == 1 ? QStringLiteral("  ") : QStringLiteral("x ");
+    const QString id = record.id % kIdsPerOutput == 0 ? QString() : QString::number(record.id);
+    if (id.size() < kIdWidth)
+        line += QString(kIdWidth - id.size(), u' ');
+    line += id + QStringLiteral(". ");
+    AppendPadded(line, record.name, kNameWidth);
+
+    AppendPadded(line, record.data.left(carrierEnd + 1), kCarrierWidth);
+    QString command;
+    if (!::RecodeNec(record.data.mid(carrierEnd + 1), command))
+        command = QStringLiteral("[Not Recognized]");
+    AppendPadded(line, command, kCommandWidth);
+
+    line += u' ' + RepeatDelayText(record);
+    line += QStringLiteral("\r\n");
+    return line;
+}
