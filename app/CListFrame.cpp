@@ -6,8 +6,11 @@
 #include "model/CLibraryKeyData.h"
 #include "model/CSLibrary.h"
 #include "model/FunctionNames.h"
+#include "platform/CTreeWidgetSink.h"
 #include "platform/CWaitCursor.h"
+#include "platform/StateImages.h"
 
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -26,7 +29,6 @@ constexpr ColumnSpec kColumns[kListColumnCount] = {
 };
 
 constexpr int kTabControlId = 369;
-constexpr int kRecordRole = Qt::UserRole;
 
 QString TabText(int k)
 {
@@ -159,7 +161,8 @@ void CListFrame::FillLists(bool keepScroll)
 
     SetTabs(n);
     for (CCheckListCtrl *list : m_lists)
-        list->setRowCount(0);
+        if (list->rowCount() > 0)
+            list->setRowCount(0);
     for (const auto &record : library->Functions())
         record->listRow = -1;
 
@@ -169,8 +172,16 @@ void CListFrame::FillLists(bool keepScroll)
         CCheckListCtrl *list = m_lists[k];
         list->Header()->SetImage(kColumnAction, images.action);
         list->Header()->SetImage(kColumnName, images.name);
-        for (CLibraryKeyData *record : rows[k])
+        bool allTicked = true;
+        for (CLibraryKeyData *record : rows[k]) {
             FormatRow(record, library->encrypt, k);
+            allTicked = allTicked && record->show == 1;
+        }
+        // FormatRow fills the cells without telling the list: its heading
+        // box is set here, once per list.
+        list->Header()->SetImage(kColumnShow,
+                                 allTicked ? CCheckHeadCtrl::AllTicked : CCheckHeadCtrl::NotAllTicked);
+        list->viewport()->update();
     }
 
     m_tabControl->setCurrentIndex(m_nCurrentTab);
@@ -198,15 +209,21 @@ void CListFrame::FormatRow(CLibraryKeyData *record, const QString &notation, int
     const int row = list->rowCount();
     list->insertRow(row);
     const FunctionRowTexts cells = FormatRowTexts(*record, notation, m_pMainFrame->m_bProtocol);
+    // The cells come in without a change signal each: the list would take
+    // each for the user's change of the row and recount its ticked rows.
+    // Only the refill adds rows, and it repaints the list and sets its
+    // heading box when the rows are in.
+    const QSignalBlocker quiet(list->model());
     for (int column = 0; column < kListColumnCount; ++column) {
         auto *item = new QTableWidgetItem(cells[column]);
         if (column == kColumnRepeat)
             item->setTextAlignment(Qt::AlignCenter);
-        if (column == kColumnShow)
-            item->setData(kRecordRole, QVariant::fromValue(static_cast<void *>(record)));
+        if (column == kColumnShow) {
+            item->setData(CTreeWidgetSink::StateImageRole,
+                          record->show == 1 ? StateImage::Checked : StateImage::Unchecked);
+        }
         list->setItem(row, column, item);
     }
-    list->SetCheck(row, record->show == 1);
     record->listRow = row;
 }
 

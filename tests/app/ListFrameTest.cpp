@@ -179,6 +179,13 @@ TEST_F(ListFrameTest, EveryCellOfTheRows)
     }
     EXPECT_TRUE(l->GetCheck(0));
     EXPECT_FALSE(l->GetCheck(1));
+    // The heading box: empty with a row unticked, ticked when every row is
+    // (an empty list included).
+    EXPECT_EQ(l->Header()->Image(kColumnShow), 1);
+    EXPECT_EQ(list->List(1)->Header()->Image(kColumnShow), 2);
+    library.FindKeyByName("B volume")->show = 1;
+    list->FillLists(true);
+    EXPECT_EQ(l->Header()->Image(kColumnShow), 2);
     EXPECT_EQ(library.FindKeyByName("C quiet")->listRow, 2);
     EXPECT_EQ(l->horizontalHeaderItem(kColumnRepeat)->text(), "Repeat / Delay");
     EXPECT_EQ(l->columnWidth(kColumnBurst), 330);
