@@ -2,6 +2,7 @@
 
 #include "app/CCheckHeadCtrl.h"
 #include "app/CCheckListCtrl.h"
+#include "app/CFunctionListing.h"
 #include "app/CMainFrame.h"
 #include "model/CLibraryKeyData.h"
 #include "model/CSLibrary.h"
@@ -229,5 +230,14 @@ void CListFrame::FormatRow(CLibraryKeyData *record, const QString &notation, int
 
 void CListFrame::ExportText()
 {
-    // The list writes no text listing yet.
+    CSLibrary *library = CurrentLibrary();
+    if (m_bCommitting || !library)
+        return;
+    // The listing takes the rows in this list's order without marking the
+    // records, so the list needs no refill after it. It reports nothing.
+    const StandardFunctions standard =
+        m_pMainFrame->m_bShowStandard ? StandardFunctions::First : StandardFunctions::NotFirst;
+    const CFunctionListing listing(
+        *library, CFunctionListing::RowsInListOrder(*library, m_nSortMode, standard), standard);
+    listing.ExportText(g_strLibraryFolder, g_strLibraryFileName);
 }

@@ -345,4 +345,34 @@ TEST_F(ListFrameTest, CopyPasteAndDeleteGoThroughUndoSteps)
     EXPECT_FALSE(list->PasteFunctions(stale.get()));
 }
 
+TEST_F(ListFrameTest, CtrlEWritesTheListingInTheListsOrderWithProtocolOn)
+{
+    library.swout = 0;
+    library.model = QStringLiteral("TV");
+    Add(Record(0, QStringLiteral("Zulu")));
+    Add(Record(0, QStringLiteral("Alpha")));
+    Show();
+    ClickHeading(kColumnName); // names descending
+    const QString folderBefore = g_strLibraryFolder;
+    const QString fileBefore = g_strLibraryFileName;
+    g_strLibraryFolder = Folder();
+    g_strLibraryFileName = QStringLiteral("Den_IR.lib");
+    QFile listing(Folder() + "Den_IR.TV.pro");
+
+    list->List(0)->setFocus();
+    QTest::keyClick(list->List(0), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(listing.exists()); // only while the list shows NEC texts
+
+    frame->m_bProtocol = true;
+    QTest::keyClick(list->List(0), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(listing.open(QIODevice::ReadOnly));
+    const QByteArray text = listing.readAll();
+    EXPECT_TRUE(text.startsWith("TV\r\n\r\n"));
+    EXPECT_LT(text.indexOf("Zulu"), text.indexOf("Alpha"));
+    EXPECT_GE(text.indexOf("Alpha"), 0);
+    EXPECT_EQ(library.FindKeyByName("Alpha")->listRow, 1);
+    g_strLibraryFolder = folderBefore;
+    g_strLibraryFileName = fileBefore;
+}
+
 } // namespace
