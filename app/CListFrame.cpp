@@ -174,8 +174,11 @@ void CListFrame::FillLists(bool keepScroll)
         list->Header()->SetImage(kColumnAction, images.action);
         list->Header()->SetImage(kColumnName, images.name);
         bool allTicked = true;
-        for (CLibraryKeyData *record : rows[k]) {
-            FormatRow(record, library->encrypt, k);
+        // All rows at once: one insertion instead of one per row.
+        list->setRowCount(int(rows[k].size()));
+        for (int row = 0; row < int(rows[k].size()); ++row) {
+            CLibraryKeyData *record = rows[k][row];
+            FormatRow(record, library->encrypt, k, row);
             allTicked = allTicked && record->show == 1;
         }
         // FormatRow fills the cells without telling the list: its heading
@@ -202,20 +205,21 @@ void CListFrame::FillLists(bool keepScroll)
     m_bFilling = false;
 }
 
-void CListFrame::FormatRow(CLibraryKeyData *record, const QString &notation, int k)
+void CListFrame::FormatRow(CLibraryKeyData *record, const QString &notation, int k, int row)
 {
     CCheckListCtrl *list = List(k);
-    if (!record || !list || !CurrentLibrary())
+    if (!record || !list || !CurrentLibrary() || row < 0 || row >= list->rowCount())
         return;
-    const int row = list->rowCount();
-    list->insertRow(row);
     const FunctionRowTexts cells = FormatRowTexts(*record, notation, m_pMainFrame->m_bProtocol);
     // The cells come in without a change signal each: the list would take
     // each for the user's change of the row and recount its ticked rows.
-    // Only the refill adds rows, and it repaints the list and sets its
+    // Only the refill fills rows, and it repaints the list and sets its
     // heading box when the rows are in.
     const QSignalBlocker quiet(list->model());
     for (int column = 0; column < kListColumnCount; ++column) {
+        // An empty cell needs no item; the first one holds the box.
+        if (cells[column].isEmpty() && column != kColumnShow)
+            continue;
         auto *item = new QTableWidgetItem(cells[column]);
         if (column == kColumnRepeat)
             item->setTextAlignment(Qt::AlignCenter);

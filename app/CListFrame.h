@@ -52,8 +52,8 @@ public:
     // current tab becomes the selected one.
     void SelectNextFunction();
 
-    // Appends the record's row to list k.
-    void FormatRow(CLibraryKeyData *record, const QString &notation, int k);
+    // Fills row `row` of list k, made by the refill, with the record.
+    void FormatRow(CLibraryKeyData *record, const QString &notation, int k, int row);
 
     void SetMainFrame(CMainFrame *frame) { m_pMainFrame = frame; }
     QTabBar *TabControl() const { return m_tabControl; }

@@ -70,7 +70,7 @@ protected:
         QStringList texts;
         const CCheckListCtrl *l = list->List(k);
         for (int row = 0; row < l->rowCount(); ++row)
-            texts.append(l->item(row, column) ? l->item(row, column)->text() : QStringLiteral("<none>"));
+            texts.append(l->item(row, column) ? l->item(row, column)->text() : QString());
         return texts;
     }
     QPoint CellCentre(int k, int row, int column) const
@@ -174,7 +174,7 @@ TEST_F(ListFrameTest, EveryCellOfTheRows)
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < kListColumnCount; ++column) {
             SCOPED_TRACE(testing::Message() << row << "," << column);
-            EXPECT_EQ(l->item(row, column)->text(), expected[row][column]);
+            EXPECT_EQ(l->item(row, column) ? l->item(row, column)->text() : QString(), expected[row][column]);
         }
     }
     EXPECT_TRUE(l->GetCheck(0));
