@@ -87,7 +87,7 @@ TEST_F(StateTreeCtrlTest, ClickingAnEmptyBoxTicksItAndTheLibraryBehindIt)
     EXPECT_EQ(sony->checkState, 0);
     EXPECT_EQ(State(tv->treeItem), StateImage::Unchecked);
     EXPECT_EQ(State(sony->treeItem), StateImage::Unchecked);
-    // As Part 1.105 has it, the entry keeps its mark.
+    // Unticking a library leaves its device type's entry marked under the brand.
     EXPECT_EQ(Entry(sony, 0)->checkState, 1);
 }
 
