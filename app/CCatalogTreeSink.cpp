@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 
 CCatalogTreeSink::CCatalogTreeSink(QTreeWidget *tree, CImageList images)
-    : m_tree(tree), m_images(std::move(images))
+    : m_tree(tree), m_icons(std::move(images))
 {
 }
 
@@ -26,7 +26,7 @@ TreeItemHandle CCatalogTreeSink::InsertItem(TreeItemHandle parent, const QString
     }
     item->setData(0, CTreeWidgetSink::ImageRole, image);
     item->setData(0, CTreeWidgetSink::SelectedImageRole, selectedImage);
-    item->setIcon(0, IconFor(image, selectedImage));
+    item->setIcon(0, m_icons.IconFor(image, selectedImage));
     return CTreeWidgetSink::HandleOf(item);
 }
 
@@ -66,22 +66,4 @@ void CCatalogTreeSink::Attach()
     if (m_firstWithState)
         CTreeWidgetSink::SetStateImage(m_firstWithState, CTreeWidgetSink::StateImage(m_firstWithState));
     m_firstWithState = nullptr;
-}
-
-// The icons CTreeWidgetSink gives the same images.
-QIcon CCatalogTreeSink::IconFor(int image, int selectedImage)
-{
-    const QPair<int, int> key(image, selectedImage);
-    auto found = m_icons.constFind(key);
-    if (found != m_icons.constEnd())
-        return *found;
-    QIcon icon;
-    const QPixmap normal = m_images.Pixmap(image);
-    if (!normal.isNull()) {
-        icon.addPixmap(normal, QIcon::Normal);
-        const QPixmap selected = m_images.Pixmap(selectedImage);
-        icon.addPixmap(selected.isNull() ? normal : selected, QIcon::Selected);
-    }
-    m_icons.insert(key, icon);
-    return icon;
 }

@@ -2,9 +2,8 @@
 
 #include "model/ITreeSink.h"
 #include "platform/CImageList.h"
+#include "platform/CTreeItemIcons.h"
 
-#include <QHash>
-#include <QIcon>
 #include <QList>
 
 #include <utility>
@@ -37,11 +36,8 @@ public:
     void Attach();
 
 private:
-    QIcon IconFor(int image, int selectedImage);
-
     QTreeWidget *m_tree;
-    CImageList m_images;
-    QHash<QPair<int, int>, QIcon> m_icons;
+    CTreeItemIcons m_icons;
     QList<QTreeWidgetItem *> m_topLevel;
     QList<std::pair<QTreeWidgetItem *, bool>> m_expand;
     QTreeWidgetItem *m_firstWithState = nullptr;

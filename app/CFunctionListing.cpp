@@ -4,6 +4,7 @@
 
 #include "model/CLibraryKeyData.h"
 #include "model/CSLibrary.h"
+#include "model/FunctionNames.h"
 #include "model/TextConversion.h"
 
 #include <QIODevice>
@@ -17,26 +18,16 @@
 namespace
 {
 
-constexpr int kIdsPerOutput = 1000;
-
 // Field widths of a function line; a longer field is written whole and pushes
 // the rest of the line to the right.
 constexpr qsizetype kIdWidth = 5;
 constexpr qsizetype kNameWidth = 40;
 constexpr qsizetype kCarrierWidth = 9;
 constexpr qsizetype kCommandWidth = 100;
-// The least index of the "]" that closes a carrier: "[" and at least five
-// characters before it.
-constexpr qsizetype kMinCarrierEnd = 6;
 
 const char *const kColumnHeader =
     "        ID     Name                                 Frequncy   Command                            "
     "                                                                 Repeat/Delay\r\n\r\n";
-
-int OutputOf(const CLibraryKeyData &record)
-{
-    return record.id / kIdsPerOutput;
-}
 
 void AppendPadded(QString &line, const QString &field, qsizetype width)
 {
@@ -126,12 +117,12 @@ bool CFunctionListing::WriteListing(QIODevice &file) const
         // library's is never read.
         if (!ofLibrary.contains(record) || taken.contains(record))
             continue;
-        if (record->id < 0 || OutputOf(*record) > lastOutput)
+        if (record->id < 0 || FunctionOutput(record->id) > lastOutput)
             continue;
         if (record->IsPlaceholder() && !standardFirst)
             continue;
         taken.insert(record);
-        byOutput[static_cast<size_t>(OutputOf(*record))].push_back(record);
+        byOutput[static_cast<size_t>(FunctionOutput(record->id))].push_back(record);
     }
 
     for (int output = 0; output <= lastOutput; ++output) {
@@ -155,13 +146,13 @@ bool CFunctionListing::ExportFunctionLine(const CLibraryKeyData &record, QIODevi
 
 QString CFunctionListing::FunctionLine(const CLibraryKeyData &record)
 {
-    const qsizetype carrierEnd = record.data.indexOf(u']');
-    if (carrierEnd < kMinCarrierEnd)
+    const qsizetype carrierEnd = CarrierEnd(record.data);
+    if (carrierEnd < 0)
         return QString();
 
     QString line = QStringLiteral("   ");
     line += record.show == 1 ? QStringLiteral("  ") : QStringLiteral("x ");
-    const QString id = record.id % kIdsPerOutput == 0 ? QString() : QString::number(record.id);
+    const QString id = FunctionNumber(record.id) == 0 ? QString() : QString::number(record.id);
     if (id.size() < kIdWidth)
         line += QString(kIdWidth - id.size(), u' ');
     line += id + QStringLiteral(". ");

@@ -179,6 +179,12 @@ QString RepeatDelayText(const CLibraryKeyData &record)
     return text;
 }
 
+qsizetype CarrierEnd(const QString &data)
+{
+    const qsizetype close = data.indexOf(u']');
+    return close >= kMinCarrierEnd ? close : -1;
+}
+
 FunctionRowTexts FormatRowTexts(const CLibraryKeyData &record, const QString &notation, bool withProtocol)
 {
     FunctionRowTexts cells;
@@ -187,8 +193,7 @@ FunctionRowTexts FormatRowTexts(const CLibraryKeyData &record, const QString &no
     cells[kColumnAction] = CSLibrary::GetFunctionName(record.id);
     cells[kColumnName] = record.name;
     QString burst;
-    const qsizetype close = record.data.indexOf(u']');
-    if (close >= kMinCarrierEnd) {
+    if (const qsizetype close = CarrierEnd(record.data); close >= 0) {
         cells[kColumnFrequency] = record.data.mid(1, close - 1);
         burst = record.data.mid(close + 1);
     }

@@ -42,6 +42,11 @@ inline constexpr int kListOutputCount = 256;
 
 using FunctionRowTexts = std::array<QString, kListColumnCount>;
 
+// Where the "]" closing the function data's carrier stands; -1 when the data
+// has no carrier of at least five characters, and so neither carrier nor burst
+// is shown or listed.
+qsizetype CarrierEnd(const QString &data);
+
 // The cells of a record's row; notation is the library's code notation, and
 // withProtocol shows the burst as NEC text instead of its pairs.
 FunctionRowTexts FormatRowTexts(const CLibraryKeyData &record, const QString &notation, bool withProtocol);

@@ -5,7 +5,7 @@
 // runs offscreen in a program folder of its own.
 // Run with: bash scripts/bench.sh
 #include "app/CMainFrame.h"
-#include "app/ProgramFolder.h"
+#include "bench/BenchApp.h"
 #include "bench/BenchCatalog.h"
 #include "bench/BenchMeasure.h"
 #include "bench/MallocCounter.h"
@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -36,21 +35,12 @@ using BenchMeasure::Measure;
 using BenchMeasure::RunInTurn;
 using BenchMeasure::Verdict;
 
-constexpr int kBrands = 50;
-constexpr int kTypesPerBrand = 4;
-constexpr int kModelsPerType = 5; // 1,000 device libraries
-constexpr int kFunctionsPerLibrary = 100;
 constexpr int kRuns = 5;
 // What the open and the save may cost, as multiples of jsoncpp's parse and write
 // alone, and the most memory the open may hold at once, in file sizes.
 constexpr double kOpenGoal = 1.3;
 constexpr double kSaveGoal = 1.5;
 constexpr double kPeakGoal = 6.0;
-
-Json::Value GeneratedCatalog()
-{
-    return BenchCatalog::GeneratedCatalog({kBrands, kTypesPerBrand, kModelsPerType, kFunctionsPerLibrary});
-}
 
 std::size_t DefinedFunctions(const CSLibraryManager &catalog)
 {
@@ -68,9 +58,7 @@ class BenchFrame
 public:
     BenchFrame(const QString &folder, const QString &fileName)
     {
-        ProgramFolder::SetOverride(folder);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + "profile");
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder + "profile");
+        BenchApp::UseProgramFolder(folder);
         m_ready = m_frame.Create();
         g_strLibraryFolder = folder;
         g_strLibraryFileName = fileName;
@@ -116,8 +104,7 @@ Measure DecipherAlone(const QString &path, qint64 &fileSize, std::vector<char> &
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchApp::UseOffscreenUnlessAsked();
     QApplication application(argc, argv);
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
@@ -129,7 +116,7 @@ int main(int argc, char **argv)
     Json::Value document(Json::objectValue);
     {
         CSLibraryManager catalog;
-        catalog.FromJson(GeneratedCatalog(), QString(), false, false);
+        catalog.FromJson(BenchCatalog::GeneratedCatalog(), QString(), false, false);
         libraries = catalog.libraries.size();
         functions = DefinedFunctions(catalog);
         catalog.ToJson(document, QString(), -1, false, false);

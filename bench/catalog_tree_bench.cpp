@@ -8,7 +8,7 @@
 #include "app/CDataBaseView.h"
 #include "app/CDragDropTreeCtrl.h"
 #include "app/CMainFrame.h"
-#include "app/ProgramFolder.h"
+#include "bench/BenchApp.h"
 #include "bench/BenchCatalog.h"
 #include "bench/BenchMeasure.h"
 #include "model/CCatalogFile.h"
@@ -18,7 +18,6 @@
 #include "platform/ResourceImages.h"
 
 #include <QApplication>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -37,18 +36,9 @@ using BenchMeasure::Measure;
 using BenchMeasure::RunInTurn;
 using BenchMeasure::Verdict;
 
-constexpr int kBrands = 50;
-constexpr int kTypesPerBrand = 4;
-constexpr int kModelsPerType = 5; // 1,000 device libraries
-constexpr int kFunctionsPerLibrary = 100;
 constexpr int kRuns = 5;
 constexpr double kOpenGoal = 1.5; // x jsoncpp's parse alone
 constexpr double kFillGoal = 1.5; // x a bare QTreeWidget
-
-Json::Value GeneratedCatalog()
-{
-    return BenchCatalog::GeneratedCatalog({kBrands, kTypesPerBrand, kModelsPerType, kFunctionsPerLibrary});
-}
 
 // The rows of the catalog's tree as a bare QTreeWidget gets them: the same
 // texts and icons under the same parents, the same rows open.
@@ -95,8 +85,7 @@ CDataBaseView *LibraryExplorer(const CMainFrame &frame)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchApp::UseOffscreenUnlessAsked();
     QApplication application(argc, argv);
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
@@ -106,7 +95,7 @@ int main(int argc, char **argv)
     std::string text;
     {
         CSLibraryManager catalog;
-        catalog.FromJson(GeneratedCatalog(), QString(), false, false);
+        catalog.FromJson(BenchCatalog::GeneratedCatalog(), QString(), false, false);
         Json::Value document(Json::objectValue);
         catalog.ToJson(document, QString(), -1, false, false);
         text = WriteJsonDocument(document);
@@ -116,9 +105,7 @@ int main(int argc, char **argv)
         }
     }
 
-    ProgramFolder::SetOverride(folder);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + "profile");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder + "profile");
+    BenchApp::UseProgramFolder(folder);
     CScriptedModalUi ui;
     std::unique_ptr<CMainFrame> frame = ShownFrame();
     CDataBaseView *pane = frame ? LibraryExplorer(*frame) : nullptr;

@@ -8,7 +8,7 @@
 #include "app/CCheckListCtrl.h"
 #include "app/CListFrame.h"
 #include "app/CMainFrame.h"
-#include "app/ProgramFolder.h"
+#include "bench/BenchApp.h"
 #include "bench/BenchCatalog.h"
 #include "bench/BenchMeasure.h"
 #include "model/CLibraryKeyData.h"
@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -94,14 +93,11 @@ void FillBare(const std::vector<QTableWidget *> &tables, const std::vector<Table
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchApp::UseOffscreenUnlessAsked();
     QApplication application(argc, argv);
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
-    ProgramFolder::SetOverride(folder);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + "profile");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder + "profile");
+    BenchApp::UseProgramFolder(folder);
     CScriptedModalUi ui;
 
     CSLibrary library;

@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 
 CTreeWidgetSink::CTreeWidgetSink(QTreeWidget *tree, CImageList images)
-    : m_tree(tree), m_images(images.Count() ? std::move(images) : ResourceImages::CatalogImageList())
+    : m_tree(tree), m_icons(images.Count() ? std::move(images) : ResourceImages::CatalogImageList())
 {
 }
 
@@ -17,7 +17,7 @@ TreeItemHandle CTreeWidgetSink::InsertItem(TreeItemHandle parent, const QString 
     item->setText(0, text);
     item->setData(0, ImageRole, image);
     item->setData(0, SelectedImageRole, selectedImage);
-    item->setIcon(0, IconFor(image, selectedImage));
+    item->setIcon(0, m_icons.IconFor(image, selectedImage));
     return HandleOf(item);
 }
 
@@ -67,21 +67,4 @@ void CTreeWidgetSink::SetStateImage(QTreeWidgetItem *item, int stateImage)
     QTreeWidget *tree = item->treeWidget();
     if (stateImage > 0 && tree && !qobject_cast<CStateImageDelegate *>(tree->itemDelegate()))
         tree->setItemDelegate(new CStateImageDelegate(tree));
-}
-
-QIcon CTreeWidgetSink::IconFor(int image, int selectedImage)
-{
-    const QPair<int, int> key(image, selectedImage);
-    auto found = m_icons.constFind(key);
-    if (found != m_icons.constEnd())
-        return *found;
-    QIcon icon;
-    const QPixmap normal = m_images.Pixmap(image);
-    if (!normal.isNull()) {
-        icon.addPixmap(normal, QIcon::Normal);
-        const QPixmap selected = m_images.Pixmap(selectedImage);
-        icon.addPixmap(selected.isNull() ? normal : selected, QIcon::Selected);
-    }
-    m_icons.insert(key, icon);
-    return icon;
 }

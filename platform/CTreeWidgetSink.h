@@ -2,9 +2,8 @@
 
 #include "model/ITreeSink.h"
 #include "platform/CImageList.h"
+#include "platform/CTreeItemIcons.h"
 
-#include <QHash>
-#include <QIcon>
 #include <Qt>
 
 class QTreeWidget;
@@ -46,9 +45,6 @@ public:
     static void SetStateImage(QTreeWidgetItem *item, int stateImage);
 
 private:
-    QIcon IconFor(int image, int selectedImage);
-
     QTreeWidget *m_tree;
-    CImageList m_images;
-    QHash<QPair<int, int>, QIcon> m_icons;
+    CTreeItemIcons m_icons;
 };

@@ -4,10 +4,10 @@
 #include "model/CCatalogFile.h"
 #include "model/CSLibraryManager.h"
 #include "model/CUndoStep.h"
-#include "model/JsonDocument.h"
 #include "model/RemMode.h"
 #include "platform/CDockPaneManager.h"
 #include "platform/CRibbonBar.h"
+#include "tests/support/CatalogJson.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPrinters.h"
 
@@ -17,13 +17,6 @@
 
 namespace
 {
-
-std::string JsonOf(CSLibraryManager &catalog)
-{
-    Json::Value document(Json::objectValue);
-    catalog.ToJson(document, QString(), -1, false, false);
-    return WriteJsonDocument(document);
-}
 
 QByteArray ReadAll(const QString &path)
 {
@@ -155,7 +148,7 @@ TEST_F(FrameFileCommands, NewRemoteProjectIsSeededWrittenAndReadBack)
     ASSERT_EQ(file.Load(path), CCatalogFile::LoadResult::Loaded);
     CSLibraryManager written;
     file.ReadInto(written, "Den.rem");
-    EXPECT_EQ(JsonOf(written), JsonOf(*m_frame->m_pCatalog));
+    EXPECT_EQ(CatalogJson(written), CatalogJson(*m_frame->m_pCatalog));
 }
 
 TEST_F(FrameFileCommands, NormalisingOntoAnExistingFileAsksFirst)
@@ -215,7 +208,7 @@ TEST_F(FrameFileCommands, BadFilesLeaveTheOpenLibraryAndItsPath)
     const QString good = WriteSample("Hall_IR.lib");
     Open(good);
     CSLibraryManager *open = m_frame->m_pCatalog.get();
-    const std::string openJson = JsonOf(*open);
+    const std::string openJson = CatalogJson(*open);
     const QString title = m_frame->windowTitle();
     QDir(LibraryFolder()).mkdir("Folder_IR.lib");
 
@@ -251,7 +244,7 @@ TEST_F(FrameFileCommands, BadFilesLeaveTheOpenLibraryAndItsPath)
             EXPECT_EQ(m_ui.Messages().last().caption, "Error");
         }
         EXPECT_EQ(m_frame->m_pCatalog.get(), open);
-        EXPECT_EQ(JsonOf(*m_frame->m_pCatalog), openJson);
+        EXPECT_EQ(CatalogJson(*m_frame->m_pCatalog), openJson);
         EXPECT_EQ(m_frame->LibraryPath(), good);
         EXPECT_EQ(m_frame->windowTitle(), title);
         EXPECT_TRUE(m_views.Take().isEmpty());
@@ -429,7 +422,7 @@ TEST_F(FrameFileCommands, RestartReopensTheLastLibraryUnchanged)
     tv->AddKey(mute.name, &mute, -1);
     tv->comment = "Living room";
     m_frame->OnCommand(ID_FILE_SAVE);
-    const std::string saved = JsonOf(*m_frame->m_pCatalog);
+    const std::string saved = CatalogJson(*m_frame->m_pCatalog);
     ASSERT_TRUE(m_frame->OnClose());
     m_frame.reset();
 
@@ -437,7 +430,7 @@ TEST_F(FrameFileCommands, RestartReopensTheLastLibraryUnchanged)
     const QString path = LibraryFolder() + "Hall_IR.lib";
     EXPECT_EQ(m_frame->LibraryPath(), path);
     ASSERT_NE(m_frame->m_pCatalog, nullptr);
-    EXPECT_EQ(JsonOf(*m_frame->m_pCatalog), saved);
+    EXPECT_EQ(CatalogJson(*m_frame->m_pCatalog), saved);
     EXPECT_EQ(m_frame->windowTitle(), "Solvane (" + path + " [" + DateText() + "])");
     EXPECT_TRUE(m_frame->m_undoHistory.undoList.empty());
 }

@@ -2,19 +2,11 @@
 #include "UndoFixtures.h"
 
 #include "model/CCatalogEdit.h"
-#include "model/JsonDocument.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-
-std::string JsonOf(CSLibraryManager &catalog)
-{
-    Json::Value document(Json::objectValue);
-    catalog.ToJson(document, QString(), -1, true, false);
-    return WriteJsonDocument(document);
-}
 
 // A pane's edit through a working copy: one step that undoes and redoes the
 // whole catalog exactly.
@@ -29,26 +21,26 @@ TEST(CatalogEditStep, UndoesAndRedoesTheWholeCatalog)
     power.data = "[38000]9000-4500 560-65535 ";
     tv->AddKey(power.name, &power, -1);
     catalog.AddLibrary("Acme", "Audio", "AMP");
-    const std::string before = JsonOf(catalog);
+    const std::string before = CatalogJson(catalog);
 
     RecordingFrame frame;
     CCatalogEdit edit(catalog);
     edit.Copy().AddLibrary("Acme", "Television", "LED");
     edit.Copy().RemoveLibrary(edit.Copy().libraries[1].get());
-    EXPECT_EQ(JsonOf(catalog), before) << "the catalog changes only when the step runs";
+    EXPECT_EQ(CatalogJson(catalog), before) << "the catalog changes only when the step runs";
 
     CUndoHistory history;
     ASSERT_TRUE(PushUndo(history, edit.TakeStep(&frame)));
     EXPECT_EQ(edit.TakeStep(&frame), nullptr);
-    const std::string after = JsonOf(catalog);
+    const std::string after = CatalogJson(catalog);
     EXPECT_NE(after, before);
     ASSERT_EQ(catalog.libraries.size(), 2u);
     EXPECT_TRUE(IndexAgrees(catalog));
 
     ASSERT_TRUE(history.Undo());
-    EXPECT_EQ(JsonOf(catalog), before);
+    EXPECT_EQ(CatalogJson(catalog), before);
     ASSERT_TRUE(history.Redo());
-    EXPECT_EQ(JsonOf(catalog), after);
+    EXPECT_EQ(CatalogJson(catalog), after);
     const RecordingFrame::Call modify{QStringLiteral("modify"), UndoObjectKind::Catalog, nullptr};
     EXPECT_EQ(frame.calls, (std::vector<RecordingFrame::Call>{modify, modify, modify}));
 }

@@ -1,6 +1,6 @@
 #include "model/CCatalogFile.h"
 #include "model/CSLibraryManager.h"
-#include "model/JsonDocument.h"
+#include "tests/support/CatalogJson.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,13 +22,6 @@ protected:
         file.write(bytes);
     }
 
-    static std::string JsonOf(CSLibraryManager &catalog)
-    {
-        Json::Value document(Json::objectValue);
-        catalog.ToJson(document, QString(), -1, false, false);
-        return WriteJsonDocument(document);
-    }
-
     QTemporaryDir m_dir;
 };
 
@@ -47,7 +40,7 @@ TEST_F(CatalogFileIoTest, SavedCatalogReadsBackTheSame)
     ASSERT_EQ(file.Load(path, &error), CCatalogFile::LoadResult::Loaded) << error.toStdString();
     CSLibraryManager read;
     ASSERT_TRUE(file.ReadInto(read, "Hall_IR.lib"));
-    EXPECT_EQ(JsonOf(read), JsonOf(catalog));
+    EXPECT_EQ(CatalogJson(read), CatalogJson(catalog));
     EXPECT_FALSE(file.ReadInto(read, "Hall_IR.lib")) << "the document is gone after one read";
 }
 

@@ -3,6 +3,7 @@
 #include "model/BuiltinTables.h"
 #include "model/CSLibraryManager.h"
 #include "model/JsonFields.h"
+#include "tests/support/CatalogJson.h"
 
 #include <gtest/gtest.h>
 #include <json/writer.h>
@@ -76,18 +77,6 @@ inline QStringList ModelNames(const CSLibraryManager &catalog)
     for (const auto &library : catalog.libraries)
         names.append(library->model);
     return names;
-}
-
-// The catalog's document as a save writes it, one member to a line so that
-// two of them can be compared line by line. ToJson stamps today's date.
-inline std::string CatalogJson(CSLibraryManager &catalog)
-{
-    Json::Value document(Json::objectValue);
-    catalog.ToJson(document, QString(), -1, true, false);
-    Json::StreamWriterBuilder builder;
-    builder["emitUTF8"] = true;
-    builder["indentation"] = " ";
-    return Json::writeString(builder, document);
 }
 
 // The models' objects of a catalog document, in document order.

@@ -1,0 +1,30 @@
+#pragma once
+
+// What the benchmarks that run the editor's windows set up first.
+#include "app/ProgramFolder.h"
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+
+namespace BenchApp
+{
+
+// Windows run offscreen unless a platform is asked for; call before the
+// QApplication is made.
+inline void UseOffscreenUnlessAsked()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The frame's program folder and the settings profile in folder, so that a
+// benchmark writes nothing outside it.
+inline void UseProgramFolder(const QString &folder)
+{
+    ProgramFolder::SetOverride(folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + "profile");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder + "profile");
+}
+
+} // namespace BenchApp
