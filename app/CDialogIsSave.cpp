@@ -1,6 +1,6 @@
 #include "app/CDialogIsSave.h"
 
-#include "app/DialogControls.h"
+#include "platform/DialogControls.h"
 #include "platform/DialogUnits.h"
 
 #include <QPushButton>

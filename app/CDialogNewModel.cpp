@@ -1,9 +1,9 @@
 #include "app/CDialogNewModel.h"
 
-#include "app/DialogControls.h"
 #include "model/BuiltinTables.h"
 #include "model/CSLibraryManager.h"
 #include "platform/CComboBoxSink.h"
+#include "platform/DialogControls.h"
 #include "platform/DialogUnits.h"
 #include "platform/ModalUi.h"
 

@@ -6,7 +6,6 @@
 #include "app/CDialogIsSave.h"
 #include "app/CListFrame.h"
 #include "app/CPaneView.h"
-#include "app/ProgramFolder.h"
 #include "model/CSLibrary.h"
 #include "model/CSLibraryBrand.h"
 #include "model/CSLibraryManager.h"
@@ -23,6 +22,7 @@
 #include "platform/CRibbonGroup.h"
 #include "platform/CRibbonTab.h"
 #include "platform/ModalUi.h"
+#include "platform/ProgramFolder.h"
 #include "platform/ResourceImages.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the benchmarks that run the editor's windows set up first.
-#include "app/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <QByteArray>
 #include <QSettings>

@@ -55,18 +55,6 @@ void EmitRc6Bits(QString &burst, BiphaseEmitter &emitter, unsigned value, int bi
         burst += EmitBiphaseBit(emitter, kRc6Half, BitAt(value, bit));
 }
 
-// True when the text begins (after blanks) with a decimal integer, which
-// may carry a sign; ReadSignedDecimal then gives its value.
-bool BeginsWithNumber(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        ++i;
-    return i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 0x80;
-}
-
 // Two characters at a time from the left; a last single character is one
 // hexadecimal digit.
 unsigned Rc6AddressValue(const QString &text)

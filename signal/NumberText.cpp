@@ -89,3 +89,11 @@ int ReadSignedDecimal(QStringView text)
         return value >= limit ? std::numeric_limits<int>::min() : -int(value);
     return value >= limit ? std::numeric_limits<int>::max() : int(value);
 }
+
+bool BeginsWithNumber(QStringView text)
+{
+    qsizetype i = SkipBlanks(text);
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    return i < text.size() && DecimalDigitValue(text[i]) >= 0;
+}

@@ -29,3 +29,7 @@ inline qsizetype FindCharacter(QStringView text, char16_t c)
 // Signed decimal with an optional "+" or "-". Saturates at the int limits;
 // 0 when the text does not begin with a number.
 int ReadSignedDecimal(QStringView text);
+
+// True when the text begins (after blanks) with a decimal integer, which may
+// carry a sign; ReadSignedDecimal then gives its value.
+bool BeginsWithNumber(QStringView text);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/CMainFrame.h"
-#include "app/ProgramFolder.h"
 #include "platform/CProfileFile.h"
 #include "platform/CScriptedModalUi.h"
+#include "platform/ProgramFolder.h"
 
 #include <QDialog>
 #include <QFile>

@@ -1,0 +1,56 @@
+#include "platform/DataExchange.h"
+
+#include "platform/ModalUi.h"
+
+#include <QLineEdit>
+
+#include <limits>
+
+namespace
+{
+
+bool ParseInt(const QString &text, int &value)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < trimmed.size() && (trimmed[i] == u'+' || trimmed[i] == u'-')) {
+        negative = trimmed[i] == u'-';
+        ++i;
+    }
+    if (i == trimmed.size())
+        return false;
+    long long number = 0;
+    for (; i < trimmed.size(); ++i) {
+        const char16_t c = trimmed[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        number = number * 10 + (c - u'0');
+        // One past the largest magnitude is enough to know it does not fit.
+        if (number > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
+            return false;
+    }
+    if (negative)
+        number = -number;
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+} // namespace
+
+bool DataExchange::ReadInt(QWidget *dialog, QLineEdit *edit, int &value)
+{
+    if (ParseInt(edit->text(), value))
+        return true;
+    MessageBox::Show(dialog, QStringLiteral("Enter an integer."));
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}
+
+void DataExchange::WriteInt(QLineEdit *edit, int value)
+{
+    edit->setText(QString::number(value));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+class QLineEdit;
+class QWidget;
+
+// The number boxes of the fixed-layout dialogs, read as the classic data
+// exchange reads them: a box that holds no whole number stops the exchange
+// with the prompt the user knows, and the value keeps what it held before.
+namespace DataExchange
+{
+
+// Blanks around an optionally signed run of decimal digits that fits an int.
+// Anything else (the empty box included) shows "Enter an integer.", puts the
+// focus into the box and returns false; value is then unchanged.
+bool ReadInt(QWidget *dialog, QLineEdit *edit, int &value);
+
+// "%d" of the value into the box.
+void WriteInt(QLineEdit *edit, int value);
+
+} // namespace DataExchange
