@@ -1,0 +1,18 @@
+#include "signal/ui/CDialogProt_RCA.h"
+
+#include "signal/PulseDistanceGenerators.h"
+
+CDialogProt_RCA::CDialogProt_RCA(QWidget *parent)
+    : CDialogProt({Template::Hex, "Import from RCA Protocol", "0 - F", "00 - FF", 1, 2}, parent)
+{
+}
+
+QString CDialogProt_RCA::BuildBurst(const QString &address, const QString &code, int repeats, bool &ok)
+{
+    return BuildRcaBurst(address, code, repeats, ok);
+}
+
+QString CDialogProt_RCA::Generate(bool &ok)
+{
+    return BuildBurst(m_strAddress, m_strCode, m_nRepeats, ok);
+}

@@ -1,0 +1,18 @@
+#include "signal/ui/CDialogProt_XSat.h"
+
+#include "signal/PulseDistanceGenerators.h"
+
+CDialogProt_XSat::CDialogProt_XSat(QWidget *parent)
+    : CDialogProt({Template::Hex, "Import from X-Sat Protocol", "00 - FF", "00 - FF", 2, 2}, parent)
+{
+}
+
+QString CDialogProt_XSat::BuildBurst(const QString &address, const QString &code, int repeats, bool &ok)
+{
+    return BuildXSatBurst(address, code, repeats, ok);
+}
+
+QString CDialogProt_XSat::Generate(bool &ok)
+{
+    return BuildBurst(m_strAddress, m_strCode, m_nRepeats, ok);
+}
