@@ -1,0 +1,41 @@
+#include "signal/ui/CRemoteView.h"
+
+#include "platform/ProgramFolder.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+CRemoteView::CRemoteView(QWidget *parent) : QWidget(parent)
+{
+    // Every pixel is painted: nothing to erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    auto image = std::make_unique<QImage>();
+    if (image->load(ProgramFolder::Path() + PictureFileName()))
+        m_pImage = std::move(image);
+}
+
+CRemoteView::~CRemoteView() = default;
+
+void CRemoteView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+
+    QPixmap surface(SurfaceWidth, SurfaceHeight);
+    surface.fill(Qt::black);
+    {
+        QPainter onSurface(&surface);
+        const QRect whole(0, 0, SurfaceWidth, SurfaceHeight);
+        if (m_pImage)
+            onSurface.drawImage(whole, *m_pImage);
+        else
+            onSurface.fillRect(whole, MissingPictureColour);
+    }
+    painter.drawPixmap(rect(), surface);
+}
+
+void CRemoteView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    update();
+}
