@@ -131,6 +131,12 @@ void CDialogProt::GivePresets(CProtocolPresets &presets) const
     presets.m_nLastRepeats = m_nRepeats;
 }
 
+QString CDialogProt::Generate(bool &ok)
+{
+    ok = false;
+    return m_shape.generator ? m_shape.generator(m_strAddress, m_strCode, m_nRepeats, ok) : QString();
+}
+
 void CDialogProt::OnInitDialog()
 {
     m_checkAdd->setChecked(m_bAdd != 0);
@@ -139,6 +145,8 @@ void CDialogProt::OnInitDialog()
         m_cbRepeats->addItem(QString::asprintf("%d", repeats));
     m_cbRepeats->setCurrentIndex(m_nRepeats >= 0 && m_nRepeats < kRepeatChoices ? m_nRepeats : -1);
     WriteControls();
+    // Typing starts in the address box, not on the OK button.
+    m_editAddress->setFocus();
 }
 
 bool CDialogProt::ReadControls()

@@ -38,6 +38,9 @@ public:
     int m_nRepeats = 0;
 
 protected:
+    // A generator of address and code texts and a repeat count.
+    using Generator = QString (*)(const QString &address, const QString &code, int repeats, bool &ok);
+
     struct Shape {
         Template templateId;
         const char *caption;
@@ -46,12 +49,13 @@ protected:
         const char *codeRange = nullptr;
         int addressDigits = 0;
         int codeDigits = 0;
+        Generator generator = nullptr; // used by the default Generate
     };
 
     CDialogProt(const Shape &shape, QWidget *parent);
 
-    // The protocol's generator on the fields.
-    virtual QString Generate(bool &ok) = 0;
+    // The protocol's generator on the fields; by default the shape's.
+    virtual QString Generate(bool &ok);
 
     virtual void OnInitDialog();
     // Data exchange: false when the delay box holds no whole number (the

@@ -3,16 +3,12 @@
 #include "signal/PulseDistanceGenerators.h"
 
 CDialogProt_JVC::CDialogProt_JVC(QWidget *parent)
-    : CDialogProt({Template::Hex, "Import from JVC Protocol", "00 - FF", "00 - FF", 2, 2}, parent)
+    : CDialogProt({Template::Hex, "Import from JVC Protocol", "00 - FF", "00 - FF", 2, 2, &BuildBurst},
+                  parent)
 {
 }
 
 QString CDialogProt_JVC::BuildBurst(const QString &address, const QString &code, int repeats, bool &ok)
 {
     return BuildJvcBurst(address, code, repeats, ok);
-}
-
-QString CDialogProt_JVC::Generate(bool &ok)
-{
-    return BuildBurst(m_strAddress, m_strCode, m_nRepeats, ok);
 }

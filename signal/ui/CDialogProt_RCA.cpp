@@ -3,16 +3,11 @@
 #include "signal/PulseDistanceGenerators.h"
 
 CDialogProt_RCA::CDialogProt_RCA(QWidget *parent)
-    : CDialogProt({Template::Hex, "Import from RCA Protocol", "0 - F", "00 - FF", 1, 2}, parent)
+    : CDialogProt({Template::Hex, "Import from RCA Protocol", "0 - F", "00 - FF", 1, 2, &BuildBurst}, parent)
 {
 }
 
 QString CDialogProt_RCA::BuildBurst(const QString &address, const QString &code, int repeats, bool &ok)
 {
     return BuildRcaBurst(address, code, repeats, ok);
-}
-
-QString CDialogProt_RCA::Generate(bool &ok)
-{
-    return BuildBurst(m_strAddress, m_strCode, m_nRepeats, ok);
 }

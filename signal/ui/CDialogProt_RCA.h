@@ -11,7 +11,4 @@ public:
     explicit CDialogProt_RCA(QWidget *parent = nullptr);
 
     static QString BuildBurst(const QString &address, const QString &code, int repeats, bool &ok);
-
-protected:
-    QString Generate(bool &ok) override;
 };

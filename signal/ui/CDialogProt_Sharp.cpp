@@ -3,16 +3,12 @@
 #include "signal/PulseDistanceGenerators.h"
 
 CDialogProt_Sharp::CDialogProt_Sharp(QWidget *parent)
-    : CDialogProt({Template::Hex, "Import from Sharp Protocol", "00 - 1F", "00 - FF", 2, 2}, parent)
+    : CDialogProt({Template::Hex, "Import from Sharp Protocol", "00 - 1F", "00 - FF", 2, 2, &BuildBurst},
+                  parent)
 {
 }
 
 QString CDialogProt_Sharp::BuildBurst(const QString &address, const QString &code, int repeats, bool &ok)
 {
     return BuildSharpBurst(address, code, repeats, ok);
-}
-
-QString CDialogProt_Sharp::Generate(bool &ok)
-{
-    return BuildBurst(m_strAddress, m_strCode, m_nRepeats, ok);
 }

@@ -54,12 +54,14 @@ TEST(ProtocolDialogsTest, EachButtonOpensItsDialogEmptyWithTheStartPresets)
         CProtocolPresets presets;
         QString address, code, delay, repeats, addressRange, codeRange;
         bool add = true;
+        bool typingGoesToAddress = false;
         const Outcome run = Create(ui, row.id, presets, [&](QDialog &dialog) {
             address = Edit(dialog, IDC_ADDRESS)->text();
             code = Edit(dialog, IDC_CODE)->text();
             delay = Edit(dialog, IDC_DELAY)->text();
             repeats = Combo(dialog, IDC_REPEATS)->currentText();
             add = FindControl<QCheckBox>(&dialog, IDC_ADD)->isChecked();
+            typingGoesToAddress = dialog.focusWidget() == Edit(dialog, IDC_ADDRESS);
             if (row.addressRange) {
                 addressRange = LabelText(dialog, IDC_ADDRESS_RANGE);
                 codeRange = LabelText(dialog, IDC_CODE_RANGE);
@@ -73,6 +75,7 @@ TEST(ProtocolDialogsTest, EachButtonOpensItsDialogEmptyWithTheStartPresets)
         EXPECT_EQ(delay, "40000");
         EXPECT_EQ(repeats, "0");
         EXPECT_FALSE(add);
+        EXPECT_TRUE(typingGoesToAddress);
         if (row.addressRange) {
             EXPECT_EQ(addressRange, row.addressRange);
             EXPECT_EQ(codeRange, row.codeRange);
