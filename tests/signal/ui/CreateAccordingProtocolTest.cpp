@@ -161,34 +161,68 @@ TEST(CreateAccordingProtocolTest, CancelLeavesThePresetsAsTheyWere)
     EXPECT_EQ(presets.m_nLastMode, 0);
 }
 
-TEST(CreateAccordingProtocolTest, EveryGeneratorButtonGivesItsCarrierAndMask)
+TEST(CreateAccordingProtocolTest, EveryGeneratorButtonMakesItsBurstAndKeepsWhatWasConfirmed)
 {
+    using Expected = std::function<QString(bool &)>;
     struct Row {
         int id;
         int carrier;
         ProtocolMask mask;
         const char *address;
         const char *code;
+        Expected burst; // of the texts above with 2 repeats
     };
+    const QString a = QStringLiteral("12"), c = QStringLiteral("34");
     const Row rows[] = {
-        {IDC_CREATE_JVC, 38000, PROT_JVC, "12", "34"},     {IDC_CREATE_XSAT, 38000, PROT_XSAT, "12", "34"},
-        {IDC_CREATE_NEC, 38000, PROT_NEC, "00FF", "12"},   {IDC_CREATE_NOKIA, 38000, PROT_NOKIA, "01", "02"},
-        {IDC_CREATE_SHARP, 38000, PROT_SHARP, "01", "02"}, {IDC_CREATE_RC5, 36000, PROT_RC5, "5", "12"},
-        {IDC_CREATE_RC6, 36000, PROT_RC6, "04", "0C"},     {IDC_CREATE_RCA, 56000, PROT_RCA, "5", "A3"},
+        {IDC_CREATE_JVC, 38000, PROT_JVC, "12", "34", [&](bool &ok) { return BuildJvcBurst(a, c, 2, ok); }},
+        {IDC_CREATE_XSAT, 38000, PROT_XSAT, "12", "34",
+         [&](bool &ok) { return BuildXSatBurst(a, c, 2, ok); }},
+        {IDC_CREATE_NEC, 38000, PROT_NEC, "12", "34",
+         [&](bool &ok) { return BuildNecBurst(QStringLiteral("ED12"), c, ok, 2); }},
+        {IDC_CREATE_NOKIA, 38000, PROT_NOKIA, "12", "34",
+         [&](bool &ok) { return BuildNokiaBurst(a, c, 2, ok); }},
+        {IDC_CREATE_SHARP, 38000, PROT_SHARP, "12", "34",
+         [&](bool &ok) { return BuildSharpBurst(a, c, 2, ok); }},
+        {IDC_CREATE_RC5, 36000, PROT_RC5, "12", "34",
+         [&](bool &ok) { return BuildRc5Burst(a, c, 2, 6, ok); }},
+        {IDC_CREATE_RC6, 36000, PROT_RC6, "12", "34",
+         [&](bool &ok) { return BuildRc6Burst(a, c, 2, RC6_MODE_0, 8, 8, ok); }},
+        {IDC_CREATE_RCA, 56000, PROT_RCA, "1", "34",
+         [&](bool &ok) { return BuildRcaBurst(QStringLiteral("1"), c, 2, ok); }},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.id);
         CScriptedModalUi ui;
         CProtocolPresets presets;
+        const int toggle = g_nRc6Toggle;
         const Outcome run = Create(ui, row.id, presets, [&row](QDialog &dialog) {
             Type(dialog, IDC_ADDRESS, QString::fromLatin1(row.address));
             Type(dialog, IDC_CODE, QString::fromLatin1(row.code));
+            ChooseDown(dialog, IDC_REPEATS, 2);
+            Click(FindControl<QCheckBox>(&dialog, IDC_ADD));
+            Retype(dialog, IDC_DELAY, QStringLiteral("12345"));
             ClickOk(dialog);
         });
+        g_nRc6Toggle = toggle; // the expected burst starts from the same trailer
+        bool ok = false;
+        const QString expected = row.burst(ok);
+        ASSERT_TRUE(ok);
         EXPECT_TRUE(run.changed);
-        EXPECT_TRUE(run.created.burst.endsWith(QStringLiteral("-65535 "))) << run.created.burst.toStdString();
+        EXPECT_EQ(run.created.burst, expected);
         EXPECT_EQ(run.created.carrier, row.carrier);
         EXPECT_EQ(run.created.mask, row.mask);
-        EXPECT_TRUE(ui.MessageTexts().isEmpty());
+
+        // The same dialog opens again with what was confirmed, but no code.
+        Shown again;
+        Create(ui, row.id, presets, [&again](QDialog &dialog) {
+            again = Look(dialog);
+            ClickCancel(dialog);
+        });
+        EXPECT_EQ(again.address, row.address);
+        EXPECT_EQ(again.code, "");
+        EXPECT_EQ(again.repeats, "2");
+        EXPECT_TRUE(again.add);
+        EXPECT_EQ(again.delay, "12345");
+        EXPECT_TRUE(ui.MessageTexts().isEmpty()) << ui.MessageTexts().join(u'|').toStdString();
     }
 }
