@@ -26,7 +26,7 @@ CDialogProt_RC6::CDialogProt_RC6(QWidget *parent)
 {
     AddLabel(this, QStringLiteral("Mode:"), QRect(13, 20, 49, 8));
     m_cbMode = AddComboBox(this, IDC_RC6_MODE, ComboStyle::DropDownList, QRect(67, 19, 30, 54));
-    AddLabel(this, QStringLiteral("Address Length:"), QRect(13, 38, 52, 8));
+    AddLabel(this, QStringLiteral("Address Length:"), QRect(9, 38, 56, 8));
     m_cbAddressLength =
         AddComboBox(this, IDC_RC6_ADDRESS_LENGTH, ComboStyle::DropDown, QRect(67, 37, 40, 30));
     AddLabel(this, QStringLiteral("Code Length:"), QRect(118, 38, 44, 8));
