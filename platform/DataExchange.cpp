@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -38,19 +39,46 @@ bool ParseInt(const QString &text, int &value)
     return true;
 }
 
+bool ParseReal(const QString &text, double &value)
+{
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    value = number;
+    return true;
+}
+
+bool Refuse(QWidget *dialog, QLineEdit *edit, const QString &prompt)
+{
+    MessageBox::Show(dialog, prompt);
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}
+
 } // namespace
 
 bool DataExchange::ReadInt(QWidget *dialog, QLineEdit *edit, int &value)
 {
     if (ParseInt(edit->text(), value))
         return true;
-    MessageBox::Show(dialog, QStringLiteral("Enter an integer."));
-    edit->setFocus();
-    edit->selectAll();
-    return false;
+    return Refuse(dialog, edit, QStringLiteral("Enter an integer."));
 }
 
 void DataExchange::WriteInt(QLineEdit *edit, int value)
 {
     edit->setText(QString::number(value));
+}
+
+bool DataExchange::ReadReal(QWidget *dialog, QLineEdit *edit, double &value)
+{
+    if (ParseReal(edit->text(), value))
+        return true;
+    return Refuse(dialog, edit, QStringLiteral("Enter a number."));
+}
+
+void DataExchange::WriteReal(QLineEdit *edit, double value)
+{
+    edit->setText(QString::number(value, 'g', 15));
 }

@@ -17,4 +17,11 @@ bool ReadInt(QWidget *dialog, QLineEdit *edit, int &value);
 // "%d" of the value into the box.
 void WriteInt(QLineEdit *edit, int value);
 
+// A finite decimal number with blanks around it; anything else shows
+// "Enter a number.", puts the focus into the box and returns false.
+bool ReadReal(QWidget *dialog, QLineEdit *edit, double &value);
+
+// "%.15g" of the value into the box.
+void WriteReal(QLineEdit *edit, double value);
+
 } // namespace DataExchange

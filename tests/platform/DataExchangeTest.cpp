@@ -44,3 +44,32 @@ TEST(DataExchangeTest, ReadsWholeNumbersAndPromptsForAnythingElse)
         EXPECT_EQ(edit->text(), QString::fromLatin1(row.text)) << "the box keeps what was typed";
     }
 }
+
+TEST(DataExchangeTest, ReadsRealNumbersAndWritesThemShortest)
+{
+    struct RealCase {
+        const char *text;
+        bool ok;
+        double value; // 0.5 is the value before the read
+    };
+    const RealCase cases[] = {
+        {"0.25", true, 0.25}, {" 2 ", true, 2.0}, {"-1.5", true, -1.5}, {"", false, 0.5},
+        {"0,25", false, 0.5}, {"1x", false, 0.5}, {"inf", false, 0.5},  {"nan", false, 0.5},
+    };
+    for (const RealCase &row : cases) {
+        SCOPED_TRACE(row.text);
+        CScriptedModalUi ui;
+        QDialog dialog;
+        auto *edit = new QLineEdit(QString::fromLatin1(row.text), &dialog);
+        double value = 0.5;
+        EXPECT_EQ(DataExchange::ReadReal(&dialog, edit, value), row.ok);
+        EXPECT_EQ(value, row.value);
+        EXPECT_EQ(ui.MessageTexts(), row.ok ? QStringList() : QStringList{"Enter a number."});
+    }
+
+    QLineEdit edit;
+    DataExchange::WriteReal(&edit, 0.1);
+    EXPECT_EQ(edit.text(), "0.1");
+    DataExchange::WriteReal(&edit, 2.0);
+    EXPECT_EQ(edit.text(), "2");
+}
