@@ -1,0 +1,3 @@
+#include "signal/ui/CDialogLearn.h"
+
+CDialogLearn::CDialogLearn(QWidget *parent) : CLearningDialogBase(LearnLayout::Learn, parent) {}
