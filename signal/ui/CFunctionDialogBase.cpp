@@ -1,6 +1,7 @@
 #include "signal/ui/CFunctionDialogBase.h"
 
 #include "model/CLibraryKeyData.h"
+#include "platform/CReturnPressesDefault.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogControls.h"
 #include "platform/ModalUi.h"
@@ -10,7 +11,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -96,7 +96,8 @@ void CFunctionDialogBase::ConnectControls()
     connect(m_editData, &QPlainTextEdit::textChanged, this, &CFunctionDialogBase::OnChangeData);
     connect(m_editFrequency, &QLineEdit::textEdited, this, &CFunctionDialogBase::OnChangeFrequency);
     // Enter in the burst edit presses the default button, as in the other boxes.
-    m_editData->installEventFilter(this);
+    new CReturnPressesDefault(m_editData, this);
+    onClick(IDC_PRONTO_HEX, &CFunctionDialogBase::OnProntoHex);
 }
 
 QPushButton *CFunctionDialogBase::OkButton() const
@@ -114,18 +115,6 @@ void CFunctionDialogBase::showEvent(QShowEvent *event)
     if (!m_bInitialized)
         OnInitDialog();
     QDialog::showEvent(event);
-}
-
-bool CFunctionDialogBase::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_editData && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            OkButton()->click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void CFunctionDialogBase::SetFunction(CLibraryKeyData *key)

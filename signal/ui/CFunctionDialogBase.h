@@ -106,6 +106,7 @@ protected:
     void OnNotation(const QString &notation);
     void OnChangeData();
     void OnChangeFrequency();
+    void OnProntoHex();
     void OnSingleBurst();
     void OnTimeWindow(int id);
     void OnCutSelected();
@@ -119,7 +120,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QLineEdit *m_editName;
     QLineEdit *m_editDelay;

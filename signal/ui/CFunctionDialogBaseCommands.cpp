@@ -7,6 +7,7 @@
 #include "platform/ModalUi.h"
 #include "signal/BurstCut.h"
 #include "signal/BurstText.h"
+#include "signal/ui/CDialogPromtoHex.h"
 #include "signal/ui/CWaveFormView.h"
 #include "signal/ui/FunctionDialogIds.h"
 #include "signal/ui/IFunctionDialogOwner.h"
@@ -26,6 +27,13 @@ void CFunctionDialogBase::OnSingleBurst()
     m_bSingleBurst = m_checkSingleBurst->isChecked();
     if (m_pOwner)
         m_pOwner->SetSingleBurst(m_bSingleBurst);
+}
+
+void CFunctionDialogBase::OnProntoHex()
+{
+    CDialogPromtoHex pronto(this);
+    if (pronto.DoModal() == QDialog::Accepted)
+        ApplyFunctionData(pronto.m_strFunctionData);
 }
 
 void CFunctionDialogBase::OnTimeWindow(int id)

@@ -4,6 +4,7 @@
 #include "signal/BurstText.h"
 #include "signal/ProtocolRecognizer.h"
 #include "signal/ui/CWaveFormView.h"
+#include "signal/ui/CreateAccordingProtocol.h"
 #include "signal/ui/FunctionDialogIds.h"
 
 #include <QGroupBox>
@@ -18,27 +19,21 @@ namespace
 const QString NO_DATA = QStringLiteral("Protocol: No data");
 const QString RESULT_FUNCTION = QStringLiteral("Result Function");
 
-// The protocol buttons of both groups, row by row of the left column, then
-// of the right one.
-struct GridButton {
-    ProtocolMask bit;
-    const char *text;
-    bool shown; // without a generator and a rebuild of its own: hidden
+// The protocol buttons of both groups ("Adjust to Protocol" and "Create
+// According Protocol"), row by row of the left column, then of the right one.
+const ProtocolMask kProtocolGrid[] = {
+    PROT_NEC, PROT_XSAT, PROT_RC5, PROT_NOKIA, PROT_RECS, PROT_SONY,
+    PROT_JVC, PROT_RCA,  PROT_RC6, PROT_SHARP, PROT_RCMM, PROT_ITT,
 };
-const GridButton kProtocolGrid[] = {
-    {PROT_NEC, "NEC", true},
-    {PROT_XSAT, "X-Sat", true},
-    {PROT_RC5, "Philips RC-5", true},
-    {PROT_NOKIA, "Nokia NRC17", true},
-    {PROT_RECS, "Philips RECS", false},
-    {PROT_SONY, "Sony SIRC", false},
-    {PROT_JVC, "JVC", true},
-    {PROT_RCA, "RCA", true},
-    {PROT_RC6, "Philips RC-6", true},
-    {PROT_SHARP, "Sharp", true},
-    {PROT_RCMM, "Philips RC-MM", false},
-    {PROT_ITT, "ITT", false},
-};
+
+const CreateProtocolButton &CreateButtonOf(ProtocolMask bit)
+{
+    for (const CreateProtocolButton &button : CreateProtocolButtons()) {
+        if (button.mask == bit)
+            return button;
+    }
+    Q_UNREACHABLE();
+}
 
 int AdjustButtonId(ProtocolMask bit)
 {
@@ -71,16 +66,41 @@ CLearningDialogBase::CLearningDialogBase(LearnLayout layout, QWidget *parent)
 void CLearningDialogBase::AddProtocolGroups()
 {
     int index = 0;
-    for (const GridButton &grid : kProtocolGrid) {
-        const int id = AdjustButtonId(grid.bit);
-        QPushButton *adjust = AddPushButton(this, QString::fromLatin1(grid.text), QString::number(id),
+    for (const ProtocolMask bit : kProtocolGrid) {
+        const CreateProtocolButton &create = CreateButtonOf(bit);
+        const QString text = QString::fromLatin1(create.text);
+        // The protocols without a generator have no rebuild either: hidden.
+        const bool shown = create.generator == ProtocolGenerator::Available;
+
+        const int adjustId = AdjustButtonId(bit);
+        QPushButton *adjust = AddPushButton(this, text, QString::number(adjustId),
                                             ProtocolGridButton(index, ADJUST_GRID_TOP_Y));
         adjust->setAutoDefault(false);
-        adjust->setVisible(grid.shown);
-        const ProtocolMask bit = grid.bit;
+        adjust->setVisible(shown);
         connect(adjust, &QPushButton::clicked, this, [this, bit] { AdjustToProtocol(bit); });
+
+        QPushButton *generate = AddPushButton(this, text, QString::number(create.id),
+                                              ProtocolGridButton(index, CREATE_GRID_TOP_Y));
+        generate->setAutoDefault(false);
+        generate->setVisible(shown);
+        generate->setEnabled(shown);
+        const int createId = create.id;
+        connect(generate, &QPushButton::clicked, this, [this, createId] { OnCreateProtocol(createId); });
         ++index;
     }
+}
+
+void CLearningDialogBase::OnCreateProtocol(int id)
+{
+    CreatedProtocolBurst created;
+    if (!RunCreateProtocol(this, id, m_presets, BurstInUse(), m_strNotation, created))
+        return;
+    m_nCarrier = created.carrier;
+    m_nResultMask = created.mask;
+    SetBurstInUse(FormatBurstText(created.burst, m_strNotation));
+    ShowResult();
+    ShowBurst();
+    UpdateResultCaption();
 }
 
 LearnSlots CLearningDialogBase::Slots() const

@@ -39,6 +39,9 @@ public:
     void ResetSlotLabels();
     void OnDeleteBurst(int slot); // 0 to 4
     void OnClearAll();
+    // Runs the generator dialog of a "Create According Protocol" button on
+    // the presets; after OK its burst, carrier and protocol become the result.
+    void OnCreateProtocol(int id);
 
     std::array<CWaveFormView *, LEARN_SLOT_COUNT> m_wndSlots{};
     std::array<QString, LEARN_SLOT_COUNT> m_strSlotLabels;
