@@ -133,22 +133,6 @@ QString ObjectName(int id)
     return QString::number(id);
 }
 
-void AddWaveForm(QWidget *dialog, int id, const QRect &dialogUnits)
-{
-    const QRect pixels = DialogUnits::ToPixels(dialogUnits, dialog);
-    // Border and client edge: a sunken frame two pixels wide around the view.
-    auto *frame = new QFrame(dialog);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(2);
-    frame->setGeometry(pixels);
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *view = new CWaveFormView(dialog);
-    view->setObjectName(QString::number(id));
-    view->setGeometry(pixels.adjusted(2, 2, -2, -2));
-    // The dialog takes the mouse and passes it on as screen points.
-    view->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
 void AddControl(QWidget *dialog, const ControlSpec &spec)
 {
     const QString text = QString::fromLatin1(spec.text);
@@ -196,12 +180,29 @@ void AddControl(QWidget *dialog, const ControlSpec &spec)
         break;
     }
     case K::WaveForm:
-        AddWaveForm(dialog, spec.id, rect);
+        // The dialog takes the mouse and passes it on as screen points.
+        PlaceInSunkenFrame(dialog, new CWaveFormView(dialog), spec.id, rect)
+            ->setAttribute(Qt::WA_TransparentForMouseEvents);
         break;
     }
 }
 
 } // namespace
+
+QWidget *PlaceInSunkenFrame(QWidget *dialog, QWidget *view, int id, const QRect &dialogUnits)
+{
+    const QRect pixels = DialogUnits::ToPixels(dialogUnits, dialog);
+    // Border and client edge: a sunken frame two pixels wide around the view.
+    auto *frame = new QFrame(dialog);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(2);
+    frame->setGeometry(pixels);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->stackUnder(view);
+    view->setObjectName(QString::number(id));
+    view->setGeometry(pixels.adjusted(2, 2, -2, -2));
+    return view;
+}
 
 DialogTemplate LearnDialogTemplate(LearnLayout layout)
 {

@@ -39,8 +39,8 @@ struct DialogTemplate {
 };
 
 // Template 1077 ("Function Properties" of the learning dialog); with
-// remoteLayout the controls of template 1081, which sets the result waveform
-// one unit higher.
+// LearnLayout::Remote the controls of template 1081 but its picture: 173 units
+// wider, the result waveform one unit higher.
 enum class LearnLayout { Learn, Remote };
 DialogTemplate LearnDialogTemplate(LearnLayout layout);
 // The 12 buttons of each protocol group in template 1077, row by row of the
@@ -55,6 +55,10 @@ QRect ProtocolGridButton(int index, int topY);
 
 // Template 130 of the repeat dialog.
 DialogTemplate RepeatDialogTemplate();
+
+// Places a view of the dialog, with its id, inside a sunken frame that
+// covers the rectangle (a static with border and client edge); the view.
+QWidget *PlaceInSunkenFrame(QWidget *dialog, QWidget *view, int id, const QRect &dialogUnits);
 
 // Creates the controls of the table on the dialog, sized from its font, and
 // fixes the dialog's size.
