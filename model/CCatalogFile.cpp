@@ -124,7 +124,9 @@ bool CCatalogFile::ReadInto(CSLibraryManager &catalog, const QString &catalogNam
     catalog.Clear();
     // Consumed as it is read: the catalog takes the memory of the document
     // piece by piece instead of adding to it.
-    const bool read = catalog.FromJson(std::move(m_document), catalogName, false, false);
+    // An empty catalog is saved as an empty object, which has no name to read.
+    const bool read =
+        m_document.empty() || catalog.FromJson(std::move(m_document), catalogName, false, false);
     ReleaseJsonDocument(m_document);
     m_loaded = false;
     return read;

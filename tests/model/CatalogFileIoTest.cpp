@@ -56,7 +56,7 @@ TEST_F(CatalogFileIoTest, EmptyCatalogReadsBackEmpty)
     ASSERT_EQ(file.Load(path), CCatalogFile::LoadResult::Loaded);
     CSLibraryManager read;
     read.AddLibrary("Old", "Television", "TV");
-    file.ReadInto(read, "New_IR.lib");
+    EXPECT_TRUE(file.ReadInto(read, "New_IR.lib"));
     EXPECT_TRUE(read.libraries.empty());
     EXPECT_TRUE(read.brands.empty());
 }
