@@ -2,6 +2,17 @@
 # Builds the editor (Release) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# A window needs a display; without one Qt would stop with an error about its
+# platform plugin, after the whole build.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    case "${QT_QPA_PLATFORM:-}" in
+    offscreen* | minimal* | vnc* | linuxfb* | eglfs*) ;;
+    *)
+        echo "Solvane needs a display: DISPLAY and WAYLAND_DISPLAY are not set; xvfb-run (package xvfb) serves: xvfb-run bash scripts/run.sh" >&2
+        exit 1
+        ;;
+    esac
+fi
 bash scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSOLVANE_TESTS=OFF >/dev/null
 cmake --build build/release -j"$(nproc)" --target solvane
