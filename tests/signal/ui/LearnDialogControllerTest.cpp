@@ -68,6 +68,7 @@ TEST_F(LearnDialogControllerTest, LearningButtonsGoThroughTheOwner)
     EXPECT_FALSE(dialog->m_btnLearn->isChecked());
     EXPECT_TRUE(dialog->m_btnLearn->isEnabled());
     EXPECT_EQ(owner.calls, QStringList({"StartIRLearn", "StopIRLearn"}));
+    EXPECT_EQ(owner.learnCursors, QList<Qt::CursorShape>{Qt::WaitCursor});
 
     owner.learnStarts = false;
     Click(IDC_START_LEARNING);
@@ -77,6 +78,25 @@ TEST_F(LearnDialogControllerTest, LearningButtonsGoThroughTheOwner)
     Click(IDC_SINGLE_BURST);
     EXPECT_FALSE(dialog->m_bSingleBurst);
     EXPECT_FALSE(owner.singleBurst);
+}
+
+TEST_F(LearnDialogControllerTest, OpensWithTheFormsLearningAndSingleBurstStates)
+{
+    dialog->m_bLearning = true;
+    dialog->m_bSingleBurst = false;
+    dialog->m_nTimeWindow = 4;
+    Open("DEC");
+    EXPECT_TRUE(dialog->m_btnLearn->isChecked());
+    EXPECT_FALSE(Get<QCheckBox>(IDC_SINGLE_BURST)->isChecked());
+    EXPECT_FALSE(Get<QCheckBox>(IDC_DEBUG)->isChecked());
+    EXPECT_TRUE(Button(IDC_WINDOW_LAST)->isChecked());
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(dialog->m_wndSlots[k]->m_nScale, 4);
+
+    // The form's stop unchecks the button; a learned text while the dialog
+    // is open goes to a slot.
+    dialog->SetLearnChecked(false);
+    EXPECT_FALSE(dialog->m_btnLearn->isChecked());
 }
 
 TEST_F(LearnDialogControllerTest, WithoutAnOwnerDebugAndLearningStayOff)
@@ -147,7 +167,9 @@ TEST_F(LearnDialogControllerTest, WithDebugTickedEveryCommandWorksOnTheBurstNotT
     dialog->AppendDebugText("/#AC [38000]9000-65535 ");
     dialog->OnShowDataEnd();
 
+    // The HEX burst behind the log turns DEC, and comes back as DEC text.
     Click(IDC_DEC);
+    EXPECT_EQ(dialog->m_strSavedData, "9000-4500 560-560 560-1690 560-65535 ");
     Click(IDC_HEX);
     EXPECT_TRUE(script.MessageTexts().isEmpty());
     EXPECT_EQ(DataText(), "/#AC [38000]9000-65535 ");

@@ -214,3 +214,20 @@ TEST_F(LearnDialogSlotsTest, RightClickInTheDialogClearsTheSelection)
     EXPECT_EQ(dialog->m_wndResult->m_nSelFirst, -1);
     EXPECT_FALSE(dialog->m_wndResult->m_bHasSelection);
 }
+
+// With every slot empty the Adjust buttons follow the result itself, which
+// then votes alone.
+TEST_F(LearnDialogSlotsTest, WithoutSlotDataTheResultItselfIsRecognizedAndAdjusted)
+{
+    key.data = "[37000]" + JitteredNec(4);
+    Open("DEC");
+    EXPECT_EQ(dialog->m_nResultMask, PROT_NEC);
+    EXPECT_EQ(Get<QGroupBox>(IDC_RESULT_GROUP)->title(), "Result Function ( Protocol: " + NEC_CODE + " )");
+    for (const AdjustButton &button : ADJUST_BUTTONS)
+        EXPECT_EQ(Button(button.id)->isEnabled(), button.bit == PROT_NEC) << button.id;
+
+    Click(1031);
+    bool ok = false;
+    EXPECT_EQ(DataText(), BuildNecBurst("FB04", "08", ok));
+    EXPECT_EQ(Line(IDC_FREQUENCY)->text(), "38000");
+}

@@ -24,6 +24,7 @@ public:
     QList<QByteArray> sent;
     QList<CLibraryKeyData> setupKeys;
     QList<Qt::CursorShape> setupCursors;
+    QList<Qt::CursorShape> learnCursors;
     bool quiet = false;
     bool singleBurst = true;
     bool editorDebug = false;
@@ -32,6 +33,7 @@ public:
     bool StartIRLearn() override
     {
         calls << "StartIRLearn";
+        learnCursors << CurrentCursor();
         return learnStarts;
     }
     bool StopIRLearn() override
