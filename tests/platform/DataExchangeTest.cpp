@@ -8,64 +8,63 @@
 namespace
 {
 
-struct IntCase {
+template <typename Number> struct ReadCase {
     const char *text;
     bool ok;
-    int value; // the value afterwards; 7 is the value before the read
+    Number value; // the value afterwards
 };
+
+// Reads each row's text from a box with `read`, starting from `before`: a
+// refused text leaves the value, shows `prompt` and stays in the box.
+template <typename Number, typename Read>
+void ExpectReads(std::initializer_list<ReadCase<Number>> cases, Number before, Read read, const char *prompt)
+{
+    for (const ReadCase<Number> &row : cases) {
+        SCOPED_TRACE(row.text);
+        CScriptedModalUi ui;
+        QDialog dialog;
+        auto *edit = new QLineEdit(QString::fromLatin1(row.text), &dialog);
+        Number value = before;
+        EXPECT_EQ(read(&dialog, edit, value), row.ok);
+        EXPECT_EQ(value, row.value);
+        EXPECT_EQ(ui.MessageTexts(), row.ok ? QStringList() : QStringList{prompt});
+        EXPECT_EQ(edit->text(), QString::fromLatin1(row.text)) << "the box keeps what was typed";
+    }
+}
 
 } // namespace
 
 TEST(DataExchangeTest, ReadsWholeNumbersAndPromptsForAnythingElse)
 {
-    const IntCase cases[] = {
-        {"40000", true, 40000},
-        {"  -12 ", true, -12},
-        {"+5", true, 5},
-        {"2147483647", true, 2147483647},
-        {"-2147483648", true, -2147483647 - 1},
-        {"", false, 7},
-        {"   ", false, 7},
-        {"-", false, 7},
-        {"12a", false, 7},
-        {"1 2", false, 7},
-        {"2147483648", false, 7},
-        {"99999999999999999999", false, 7},
-    };
-    for (const IntCase &row : cases) {
-        SCOPED_TRACE(row.text);
-        CScriptedModalUi ui;
-        QDialog dialog;
-        auto *edit = new QLineEdit(QString::fromLatin1(row.text), &dialog);
-        int value = 7;
-        EXPECT_EQ(DataExchange::ReadInt(&dialog, edit, value), row.ok);
-        EXPECT_EQ(value, row.value);
-        EXPECT_EQ(ui.MessageTexts(), row.ok ? QStringList() : QStringList{"Enter an integer."});
-        EXPECT_EQ(edit->text(), QString::fromLatin1(row.text)) << "the box keeps what was typed";
-    }
+    ExpectReads<int>(
+        {
+            {"40000", true, 40000},
+            {"  -12 ", true, -12},
+            {"+5", true, 5},
+            {"2147483647", true, 2147483647},
+            {"-2147483648", true, -2147483647 - 1},
+            {"", false, 7},
+            {"   ", false, 7},
+            {"-", false, 7},
+            {"12a", false, 7},
+            {"1 2", false, 7},
+            {"2147483648", false, 7},
+            {"99999999999999999999", false, 7},
+        },
+        7, DataExchange::ReadInt, "Enter an integer.");
 }
 
 TEST(DataExchangeTest, ReadsRealNumbersAndWritesThemShortest)
 {
-    struct RealCase {
-        const char *text;
-        bool ok;
-        double value; // 0.5 is the value before the read
-    };
-    const RealCase cases[] = {
-        {"0.25", true, 0.25}, {" 2 ", true, 2.0}, {"-1.5", true, -1.5}, {"", false, 0.5},
-        {"0,25", false, 0.5}, {"1x", false, 0.5}, {"inf", false, 0.5},  {"nan", false, 0.5},
-    };
-    for (const RealCase &row : cases) {
-        SCOPED_TRACE(row.text);
-        CScriptedModalUi ui;
-        QDialog dialog;
-        auto *edit = new QLineEdit(QString::fromLatin1(row.text), &dialog);
-        double value = 0.5;
-        EXPECT_EQ(DataExchange::ReadReal(&dialog, edit, value), row.ok);
-        EXPECT_EQ(value, row.value);
-        EXPECT_EQ(ui.MessageTexts(), row.ok ? QStringList() : QStringList{"Enter a number."});
-    }
+    ExpectReads<double>({{"0.25", true, 0.25},
+                         {" 2 ", true, 2.0},
+                         {"-1.5", true, -1.5},
+                         {"", false, 0.5},
+                         {"0,25", false, 0.5},
+                         {"1x", false, 0.5},
+                         {"inf", false, 0.5},
+                         {"nan", false, 0.5}},
+                        0.5, DataExchange::ReadReal, "Enter a number.");
 
     QLineEdit edit;
     DataExchange::WriteReal(&edit, 0.1);

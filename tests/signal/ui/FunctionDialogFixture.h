@@ -4,6 +4,7 @@
 #include "model/CLibraryKeyData.h"
 #include "platform/CScriptedModalUi.h"
 #include "platform/DialogControls.h"
+#include "platform/DialogUnits.h"
 #include "signal/ui/CWaveFormView.h"
 #include "signal/ui/FunctionDialogIds.h"
 #include "tests/support/QtPrinters.h"
@@ -81,6 +82,23 @@ protected:
             QTest::keyClick(box, Qt::Key_Delete);
         else
             QTest::keyClicks(box, text);
+    }
+
+    struct PlacedButton {
+        int id;
+        const char *text;
+        QRect dialogUnits;
+    };
+    // Each button has its caption and stands at its place in dialog units.
+    void ExpectPlaced(std::initializer_list<PlacedButton> rows) const
+    {
+        for (const PlacedButton &row : rows) {
+            SCOPED_TRACE(row.text);
+            QAbstractButton *button = Button(row.id);
+            EXPECT_EQ(button->text(), row.text);
+            EXPECT_EQ(button->geometry(), DialogUnits::ToPixels(row.dialogUnits, dialog.get()));
+            EXPECT_TRUE(button->isVisible());
+        }
     }
 
     // Drags over the result waveform from x1 to x2 (view pixels).

@@ -29,12 +29,7 @@ TEST_F(LearnDialogEditTest, OpensWithTheRecordInTheBoxesAndTheTemplateLayout)
     EXPECT_EQ(Get<QGroupBox>(IDC_RESULT_GROUP)->title(), "Result Function");
     EXPECT_EQ(dialog->m_wndResult->m_nPairs, 4);
 
-    struct Placed {
-        int id;
-        const char *text;
-        QRect dialogUnits;
-    };
-    const Placed placed[] = {
+    ExpectPlaced({
         {IDC_START_LEARNING, "Start  Learning", {163, 18, 55, 12}},
         {IDC_STOP_LEARNING, "Stop Learning", {237, 18, 55, 12}},
         {IDC_CLEAR_ALL, "Clear All", {342, 18, 55, 12}},
@@ -48,14 +43,7 @@ TEST_F(LearnDialogEditTest, OpensWithTheRecordInTheBoxesAndTheTemplateLayout)
         {IDC_TEST, "Test Function", {343, 385, 55, 12}},
         {IDC_CLEAR_DEBUG, "Clear", {273, 431, 38, 12}},
         {IDC_PRONTO_HEX, "Pronto HEX", {431, 260, 50, 12}},
-    };
-    for (const Placed &row : placed) {
-        SCOPED_TRACE(row.text);
-        QAbstractButton *button = Button(row.id);
-        EXPECT_EQ(button->text(), row.text);
-        EXPECT_EQ(button->geometry(), DialogUnits::ToPixels(row.dialogUnits, dialog.get()));
-        EXPECT_TRUE(button->isVisible());
-    }
+    });
     EXPECT_EQ(Ok()->geometry(), DialogUnits::ToPixels(QRect(429, 434, 50, 14), dialog.get()));
     EXPECT_TRUE(Ok()->isDefault());
     const QRect result = DialogUnits::ToPixels(QRect(12, 268, 386, 28), dialog.get());

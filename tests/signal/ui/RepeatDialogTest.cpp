@@ -57,24 +57,14 @@ TEST_F(RepeatDialogTest, LayoutIsTemplate130WithItsOwnCaptions)
     Open("HEX");
     EXPECT_EQ(dialog->windowTitle(), "Function Properties");
     EXPECT_EQ(dialog->size(), DialogUnits::ToPixels(QSize(410, 227), dialog.get()));
-    struct Placed {
-        int id;
-        const char *text;
-        QRect dialogUnits;
-    };
-    const Placed placed[] = {
+    ExpectPlaced({
         {IDC_CUT, "Cut Selected", {342, 20, 55, 12}},
         {IDC_PRONTO_HEX, "Pronto HEX", {188, 191, 55, 12}},
         {IDC_TEST, "Test Function", {188, 208, 55, 12}},
         {IDC_START_LEARNING, "Learn Function", {292, 166, 55, 12}},
         {IDC_STOP_LEARNING, "Stop Learn", {292, 183, 55, 12}},
         {IDC_CLEAR_DEBUG, "Clear", {360, 183, 38, 12}},
-    };
-    for (const Placed &row : placed) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(Button(row.id)->text(), row.text);
-        EXPECT_EQ(Button(row.id)->geometry(), DialogUnits::ToPixels(row.dialogUnits, dialog.get()));
-    }
+    });
     QStringList groups;
     for (const QGroupBox *group : dialog->findChildren<QGroupBox *>())
         groups << group->title();
