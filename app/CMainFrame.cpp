@@ -102,11 +102,14 @@ CMainFrame::CMainFrame()
 
     setWindowTitle(QStringLiteral("Solvane"));
     setWindowIcon(ResourceImages::ApplicationIcon());
+    m_tcpClient.SetNotifyTarget(this);
 }
 
-// The history and the clipboard go first: their steps refer to the catalog.
+// The link goes first, so its receiver posts nothing more to this window;
+// then the history and the clipboard: their steps refer to the catalog.
 CMainFrame::~CMainFrame()
 {
+    DisconnectController();
     m_undoHistory.Destroy();
     m_pClipboard.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "app/CControllerSettings.h"
 #include "app/CommandIds.h"
+#include "link/CTcpClient.h"
 #include "model/CUndoHistory.h"
 #include "model/ContainerKeys.h"
 #include "model/IUndoRefresh.h"
@@ -19,6 +20,7 @@ class CKeyRouter;
 class CFrameStatusBar;
 class CPaneView;
 class IDevicePropertiesView;
+class ILearnedDataSink;
 class IFunctionListView;
 class IImportExplorerView;
 class ILibraryExplorerView;
@@ -130,6 +132,31 @@ public:
     void OnAbout();
     void OnCustomize();
 
+    // The controller link (CMainFrameController.cpp). Every call runs on the
+    // user-interface thread; the receiver thread only fills the ring.
+    // Host as the link takes it ("0x%x.0x%x.0x%x.0x%x"), port as typed.
+    void SetControllerHost(const QString &host);
+    void SetControllerPort(const QString &port);
+    // False, after a box that says why, when the controller cannot be reached.
+    bool ConnectController();
+    bool IsControllerConnected() const { return m_tcpClient.IsConnected(); }
+    // Every byte, or false (the link is then closed); false when no link is open.
+    bool SendToController(const QByteArray &bytes);
+    // Always true.
+    bool DisconnectController();
+    // Drains the ring and acts on the replies; returns 1. The handler of
+    // received bytes, also run by the acknowledgement wait.
+    int OnControllerData();
+    // Up to 100 passes of 30 ms, parse, take the acknowledgement, 20 ms;
+    // true when the controller acknowledged. Events other than user input
+    // keep being handled meanwhile.
+    bool WaitControllerAck();
+    // A pause of the controller operations that keeps the window painting.
+    void PauseForController(int ms);
+    // Where learned text goes while m_bQuiet is clear; not owned.
+    void SetLearnedDataSink(ILearnedDataSink *sink) { m_pLearnedDataSink = sink; }
+    const CTcpClient &ControllerLink() const { return m_tcpClient; }
+
     static QString SettingsPath();
     static QString LayoutPath();
 
@@ -156,6 +183,7 @@ public:
     bool m_bProtocol = false;
     int m_bInPlaceEditing = 0;
     bool m_bAckReceived = false;
+    CTcpClient m_tcpClient;
 
 signals:
     // The ribbon's About command; the application object answers it.
@@ -163,6 +191,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The link's notices (CTcpEvent).
+    void customEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -225,4 +255,7 @@ private:
     CControllerSettings m_controllerSettings;
     ContainerKeys m_containerKeys;
     Views m_views;
+    ILearnedDataSink *m_pLearnedDataSink = nullptr;
+    bool m_bParsingReplies = false;  // OnControllerData runs
+    bool m_bRepliesDeferred = false; // bytes came while it ran
 };
