@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 
+#include "link/CTcpEvent.h"
 #include "link/ControllerProtocol.h"
 #include "link/ILearnedDataSink.h"
 #include "platform/ModalUi.h"
@@ -21,14 +22,11 @@ public:
 };
 
 // A message box as the real one behaves: while it is open the event loop
-// runs, here until the controller's next batch is in the ring.
+// runs; here until the condition holds.
 class EventLoopBoxes : public IModalUi
 {
 public:
-    explicit EventLoopBoxes(std::function<bool()> closeWhen) : m_closeWhen(std::move(closeWhen))
-    {
-        m_previous = ModalUi::Install(this);
-    }
+    EventLoopBoxes() { m_previous = ModalUi::Install(this); }
     ~EventLoopBoxes() override { ModalUi::Install(m_previous); }
 
     MessageAnswer ShowMessage(QWidget *, const MessageRequest &request) override
@@ -36,8 +34,9 @@ public:
         texts.append(request.text);
         ++open;
         maxOpen = std::max(maxOpen, open);
-        closedByCondition = QTest::qWaitFor(m_closeWhen, 5000) && closedByCondition;
-        QTest::qWait(50); // the user reads on; that batch's notice comes meanwhile
+        if (whileOpen)
+            whileOpen();
+        closedByCondition = QTest::qWaitFor(closeWhen, 5000) && closedByCondition;
         if (onClose)
             onClose();
         --open;
@@ -50,11 +49,25 @@ public:
     int open = 0;
     int maxOpen = 0;
     bool closedByCondition = true;
+    std::function<void()> whileOpen;
+    std::function<bool()> closeWhen = [] { return true; };
     std::function<void()> onClose;
 
 private:
     IModalUi *m_previous;
-    std::function<bool()> m_closeWhen;
+};
+
+// Counts the link's notices that reach an object.
+class NoticeCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == CTcpEvent::Received)
+            ++received;
+        return false;
+    }
+    int received = 0;
 };
 
 class FrameControllerTest : public FrameFixture
@@ -174,10 +187,19 @@ TEST_F(FrameControllerTest, ARefusalBoxDoesNotLetTheNextBatchOvertake)
     ASSERT_TRUE(m_frame->ConnectController());
     ASSERT_TRUE(m_controller.WaitForConnections(1));
     m_frame->m_bQuiet = false;
-    EventLoopBoxes boxes([&] { return m_frame->ControllerLink().Unread() > 0; });
+    NoticeCounter notices;
+    m_frame->installEventFilter(&notices);
+    EventLoopBoxes boxes;
+    int noticesAtOpen = 0;
+    boxes.whileOpen = [&] {
+        noticesAtOpen = notices.received;
+        m_controller.Push("second");
+    };
+    // The next batch's notice is delivered while the box is open.
+    boxes.closeWhen = [&] { return notices.received > noticesAtOpen; };
     QStringList seenWhileOpen;
     boxes.onClose = [&] { seenWhileOpen = m_sink.texts; };
-    m_controller.PushPieces({"first/#NR", "second"}, 100);
+    m_controller.Push("first/#NR");
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_sink.texts.size() == 2; }, 5000));
     EXPECT_TRUE(boxes.closedByCondition); // the second batch came while the box was open
     EXPECT_EQ(seenWhileOpen, QStringList{QStringLiteral("first")});
