@@ -139,6 +139,8 @@ void CListFrame::FillLists(bool keepScroll)
 {
     if (m_bCommitting)
         return;
+    // An editor would stay over a row that may now show another function.
+    EndCellEdit();
     // Removing or adding tabs makes the tab bar report changes of its
     // current tab, -1 among them; none of them is the user's.
     m_bFilling = true;

@@ -4,13 +4,17 @@
 #include "app/ICheckListOwner.h"
 #include "app/IFunctionListView.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class CCheckListCtrl;
 class CLibraryKeyData;
 class CMainFrame;
+class CMyCombobox;
+class CMyEditBox;
 class CSLibrary;
 class QStackedWidget;
 class QTabBar;
@@ -39,6 +43,7 @@ public:
     bool DeleteSelection() override;
     bool PasteFunctions(const CUndoStep *clipboard) override;
     void ExportText() override;
+    void EndCellEdit() override;
 
     // ICheckListOwner; rows are those of the current tab's list.
     QColor GetRowTextColor(int row) override;
@@ -46,7 +51,19 @@ public:
     void SetShowFlag(int row, bool ticked) override;
     void OnHeaderClick(int column) override;
     void OnListClick(int row, int column) override;
+    // Opens the editor of a cell (CListFrameEdit.cpp).
     void BeginCellEdit(int row, int column) override;
+
+    // The text of the edit box, and the entry picked in the action
+    // drop-down: each change becomes one undo step on the function the edit
+    // was opened on. CommitTextEdit is true when a step was pushed or the
+    // name typed is the function's own; CommitComboEdit when a step was pushed.
+    bool CommitTextEdit(const QString &text);
+    bool CommitComboEdit(int index);
+    // For the editors: the frame's in-place-editing flag, and the focus back
+    // to the list they were opened on.
+    void SetInPlaceEditing(bool editing);
+    void FocusEditedList();
 
     // After a dialog of the form closed: the function of the next row of the
     // current tab becomes the selected one.
@@ -81,6 +98,32 @@ private:
     int LastVisibleRow(int tab) const;
     void ScrollToRow(int tab, int row);
 
+    // The cell an editor was opened on. The function is held by name in its
+    // library, not by row: rows move with refills, a function can be deleted
+    // meanwhile, and the library can go with a catalog step.
+    struct CellEdit {
+        CSLibrary *library = nullptr;
+        std::weak_ptr<const void> libraryAlive;
+        QString name;
+        int column = -1;
+        int tab = -1;
+        QString initialText;
+    };
+    // The function the edit was opened on, when it and its library still exist.
+    CLibraryKeyData *EditedRecord() const;
+    void OpenEditBox(CCheckListCtrl *list, const QRect &cell, const QString &text);
+    void OpenActionBox(CCheckListCtrl *list, const QRect &cell, const CLibraryKeyData &record);
+    // Carries a column's text into copy; false when it leaves nothing to store.
+    bool TakeEditedText(const CLibraryKeyData &record, const QString &text, CLibraryKeyData &copy,
+                        QString &shown);
+    bool TakeEditedBurst(const CLibraryKeyData &record, const QString &text, CLibraryKeyData &copy);
+    void PushModified(CLibraryKeyData *record, std::unique_ptr<CLibraryKeyData> copy);
+    // Puts text into the cell of the edited function's row, when its list shows it.
+    void ShowEditedCell(const CLibraryKeyData &record, const QString &text);
+
+    CellEdit m_edit;
+    QPointer<CMyEditBox> m_pEditBox;
+    QPointer<CMyCombobox> m_pActionBox;
     QTabBar *m_tabControl = nullptr;
     QStackedWidget *m_pages = nullptr; // every list, one page each; the tab shows its output's
     std::array<CCheckListCtrl *, kListCount> m_lists{};

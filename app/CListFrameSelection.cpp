@@ -82,15 +82,6 @@ void CListFrame::OnListClick(int row, int column)
         list->viewport()->update();
 }
 
-void CListFrame::BeginCellEdit(int row, int column)
-{
-    // The double-click notes the cell; the list edits no cell in place.
-    m_nLastEditRow = row;
-    m_nEditRow = row;
-    m_nEditColumn = column;
-    m_nEditTab = m_nCurrentTab;
-}
-
 void CListFrame::OnTabChanged(int index)
 {
     // While the tabs are rebuilt the bar reports indexes, -1 among them,

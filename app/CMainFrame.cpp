@@ -386,7 +386,10 @@ void CMainFrame::closeEvent(QCloseEvent *event)
 
 bool CMainFrame::OnClose()
 {
-    // Edits not yet saved: the user may save them, drop them or keep the window.
+    // Edits not yet saved, a cell still being edited among them: the user
+    // may save them, drop them or keep the window.
+    if (m_pListFrame)
+        m_pListFrame->EndCellEdit();
     if (!m_undoHistory.undoList.empty() && !QuerySave())
         return false;
     CCommandBarState().Save(*m_pRibbon, m_keyRouter->Accelerators());

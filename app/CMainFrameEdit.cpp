@@ -85,6 +85,12 @@ constexpr int FunctionKind = int(UndoObjectKind::Function);
 
 void CMainFrame::OnCommand(int id)
 {
+    // The ribbon takes no focus, so a cell edit is still open: the command
+    // must see the library with it (and a library edited only there as
+    // modified), and the edit must not land on whatever the command moves
+    // into its row.
+    if (m_pListFrame)
+        m_pListFrame->EndCellEdit();
     for (const Command &command : Commands) {
         if (command.id == id) {
             (this->*command.handler)();

@@ -20,4 +20,7 @@ public:
     virtual bool PasteFunctions(const CUndoStep *clipboard) = 0;
     // Writes the library's text listing.
     virtual void ExportText() = 0;
+    // Ends an edit open in a cell, storing what was typed, so that a command
+    // of the frame acts on the library as the user sees it.
+    virtual void EndCellEdit() = 0;
 };

@@ -81,6 +81,7 @@ public:
             return false;
         }
         void ExportText() override { log << "list.ExportText"; }
+        void EndCellEdit() override {}
         QStringList &log;
         StepFactory copy;
     };

@@ -1,0 +1,237 @@
+// Editing the function list in place: a double-click opens an editor over
+// the cell, and what it hands back becomes one undo step of the frame.
+
+#include "app/CCheckListCtrl.h"
+#include "app/CListFrame.h"
+#include "app/CMainFrame.h"
+#include "app/CMyCombobox.h"
+#include "app/CMyEditBox.h"
+#include "app/FunctionCellEdits.h"
+#include "model/CLibraryKeyData.h"
+#include "model/CSLibrary.h"
+#include "model/CUndoStep.h"
+#include "model/FunctionNames.h"
+#include "platform/ModalUi.h"
+#include "signal/BurstText.h"
+
+#include <QScopedValueRollback>
+#include <QTabBar>
+
+namespace
+{
+
+constexpr int kFunctionSelection = int(UndoObjectKind::Function);
+
+const QString kWrongFormat = QStringLiteral("Function Data has Wrong Format!");
+
+} // namespace
+
+void CListFrame::BeginCellEdit(int row, int column)
+{
+    if (!m_pMainFrame)
+        return;
+    m_pMainFrame->SetSelectionKind(kFunctionSelection);
+    CSLibrary *library = CurrentLibrary();
+    if (!library)
+        return;
+    m_nCurrentTab = std::max(m_tabControl->currentIndex(), 0);
+    if (row < 0 || column < 0 || library->Functions().empty())
+        return;
+    m_nEditRow = row;
+    m_nEditColumn = column;
+    m_nLastEditRow = row;
+    const CLibraryKeyData *record = RowRecord(row);
+    CCheckListCtrl *list = List(m_nCurrentTab);
+    if (!record || !list)
+        return;
+    library->SelectKey(record->name);
+    list->viewport()->update();
+    if (column == kColumnShow || column == kColumnRepeat)
+        return;
+
+    // One editor at a time: one still open ends as a loss of focus would.
+    EndCellEdit();
+    m_nEditTab = m_nCurrentTab;
+    const QString text = FormatRowTexts(*record, library->encrypt, m_pMainFrame->m_bProtocol)[column];
+    m_edit = {library, library->lifeToken.Watch(), record->name, column, m_nEditTab, text};
+    const QRect cell = list->visualRect(list->model()->index(row, column));
+    if (column == kColumnAction)
+        OpenActionBox(list, cell, *record);
+    else
+        OpenEditBox(list, cell, text);
+}
+
+void CListFrame::OpenEditBox(CCheckListCtrl *list, const QRect &cell, const QString &text)
+{
+    auto *box = new CMyEditBox(this, text, list->viewport());
+    box->setGeometry(cell);
+    m_pEditBox = box;
+}
+
+void CListFrame::OpenActionBox(CCheckListCtrl *list, const QRect &cell, const CLibraryKeyData &record)
+{
+    m_strNames.clear();
+    m_edit.library->GetFreeFunctionNames(m_strNames, m_nEditTab);
+    auto *box = new CMyCombobox(this, &m_strNames, list->viewport());
+    box->setGeometry(cell.x(), cell.y(), cell.width(), std::max(cell.height(), box->sizeHint().height()));
+    // Only the function's own action is preselected: a name that merely
+    // begins like it is another function number.
+    box->setCurrentIndex(m_strNames.indexOf(CSLibrary::GetFunctionName(record.id)));
+    m_pActionBox = box;
+    box->showPopup();
+}
+
+void CListFrame::EndCellEdit()
+{
+    if (m_pEditBox)
+        m_pEditBox->EndEdit();
+    if (m_pActionBox)
+        m_pActionBox->Dismiss();
+}
+
+void CListFrame::SetInPlaceEditing(bool editing)
+{
+    if (m_pMainFrame)
+        m_pMainFrame->m_bInPlaceEditing = editing ? 1 : 0;
+}
+
+void CListFrame::FocusEditedList()
+{
+    if (CCheckListCtrl *list = List(m_edit.tab))
+        list->setFocus(Qt::OtherFocusReason);
+}
+
+CLibraryKeyData *CListFrame::EditedRecord() const
+{
+    if (!m_edit.library || m_edit.libraryAlive.expired() || m_edit.name.isEmpty())
+        return nullptr;
+    return m_edit.library->FindKeyByName(m_edit.name);
+}
+
+bool CListFrame::CommitTextEdit(const QString &text)
+{
+    CLibraryKeyData *record = m_pMainFrame ? EditedRecord() : nullptr;
+    if (!record)
+        return false;
+    // A cell left as it was stores nothing: reading its text back could
+    // change the data (a burst shown as NEC text or in 16-bit HEX words).
+    if (text == m_edit.initialText)
+        return false;
+    const QString cleaned = CleanCellText(text);
+    if (m_edit.column == kColumnName && cleaned == record->name)
+        return true;
+    std::unique_ptr<CLibraryKeyData> copy = m_edit.library->CloneKey(record->name);
+    QString shown;
+    if (!copy || !TakeEditedText(*record, cleaned, *copy, shown))
+        return false;
+    const bool selected = m_edit.library->selectedName == record->name;
+    const QString newName = copy->name;
+    PushModified(record, std::move(copy));
+    // A renamed function stays the selected one.
+    if (selected)
+        m_edit.library->SelectKey(newName);
+    ShowEditedCell(*record, shown);
+    return true;
+}
+
+bool CListFrame::TakeEditedText(const CLibraryKeyData &record, const QString &text, CLibraryKeyData &copy,
+                                QString &shown)
+{
+    shown = text;
+    switch (m_edit.column) {
+    case kColumnName:
+        // A function without a name could never be selected again.
+        if (text.isEmpty())
+            return false;
+        copy.name = m_edit.library->MakeCopyName(text);
+        shown = copy.name;
+        return copy.name != record.name;
+    case kColumnFrequency:
+        if (!IsCarrierText(text))
+            return false;
+        copy.data = QLatin1Char('[') + text + QLatin1Char(']') + BurstOf(record.data);
+        return copy.data != record.data;
+    case kColumnBurst:
+        return TakeEditedBurst(record, text, copy) && copy.data != record.data;
+    case kColumnDescription:
+        copy.description = text;
+        return copy.description != record.description;
+    default:
+        return false;
+    }
+}
+
+bool CListFrame::TakeEditedBurst(const CLibraryKeyData &record, const QString &text, CLibraryKeyData &copy)
+{
+    bool ok = true;
+    QString burst;
+    if (m_pMainFrame->m_bProtocol)
+        ok = NecTextToBurst(text, burst);
+    else
+        burst = ParseBurstText(text, m_edit.library->encrypt, ok);
+    // A text that reads as no pair at all is no burst either.
+    if (!ok || (burst.isEmpty() && !text.isEmpty())) {
+        MessageBox::Show(this, kWrongFormat);
+        const qsizetype close = CarrierEnd(record.data);
+        ShowEditedCell(record, FormatBurstText(close >= 0 ? record.data.mid(close + 1) : QString(),
+                                               m_edit.library->encrypt));
+        return false;
+    }
+    // The carrier stays as it was; a function without one gets the default,
+    // or its data would read back as no signal.
+    QString carrier = CarrierPrefixOf(record.data);
+    if (carrier.isEmpty())
+        carrier = QLatin1StringView(kDefaultCarrier);
+    copy.data = carrier + burst;
+    return true;
+}
+
+bool CListFrame::CommitComboEdit(int index)
+{
+    CLibraryKeyData *record = m_pMainFrame ? EditedRecord() : nullptr;
+    if (!record || index < 0 || index >= m_strNames.size() || m_edit.column != kColumnAction)
+        return false;
+    std::unique_ptr<CLibraryKeyData> copy = m_edit.library->CloneKey(record->name);
+    // Placeholders keep their numbers.
+    if (!copy || !copy->defined)
+        return false;
+    const CLibraryKeyData *other = m_edit.library->FindKeyByName(m_strNames[index]);
+    if (!other)
+        copy->id = FunctionBaseId(copy->id);
+    else if (other->defined)
+        return false;
+    else
+        copy->id = other->id;
+    if (copy->id == record->id)
+        return false;
+    PushModified(record, std::move(copy));
+    FillLists(true);
+    return true;
+}
+
+void CListFrame::PushModified(CLibraryKeyData *record, std::unique_ptr<CLibraryKeyData> copy)
+{
+    copy->unchanged = 0;
+    copy->defined = 1;
+    auto step = std::make_unique<CUndoStep>(UndoOperation::Modified, UndoObjectKind::Function);
+    step->AddObject(record);
+    step->AddAfter(std::move(copy));
+    step->SetLibrary(m_edit.library);
+    step->frame = m_pMainFrame;
+    // The rows stay as they are: the refresh the step asks for is skipped.
+    const QScopedValueRollback committing(m_bCommitting, true);
+    m_pMainFrame->PushUndo(std::move(step));
+}
+
+void CListFrame::ShowEditedCell(const CLibraryKeyData &record, const QString &text)
+{
+    CCheckListCtrl *list = List(m_edit.tab);
+    if (!list || m_edit.library != CurrentLibrary() || record.listRow < 0 ||
+        record.listRow >= list->rowCount())
+        return;
+    QTableWidgetItem *item = list->item(record.listRow, m_edit.column);
+    if (item)
+        item->setText(text);
+    else
+        list->setItem(record.listRow, m_edit.column, new QTableWidgetItem(text));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/IKeyPreTranslator.h"
+
+#include <QLineEdit>
+
+class CListFrame;
+
+// The edit box the function list opens over a text cell. Enter hands the
+// text to the list, Esc drops it, and losing the focus hands it over too
+// unless Enter or Esc came first. Enter, Delete, Esc and every key with Ctrl
+// stay in the box: the frame's shortcuts never see them while it is open.
+//
+// The box lives only while the cell is edited: once it has ended, it hides
+// and deletes itself after the current event. While it is open the main
+// frame's in-place-editing flag is on.
+class CMyEditBox : public QLineEdit, public IKeyPreTranslator
+{
+    Q_OBJECT
+public:
+    // Shows text over the parent (the list's viewport) and takes the focus.
+    CMyEditBox(CListFrame *owner, const QString &text, QWidget *parent);
+    ~CMyEditBox() override;
+
+    // Ends the edit as a loss of focus would: the text is handed over unless
+    // the edit has ended already.
+    void EndEdit();
+
+    KeyRoute PreTranslateKey(QKeyEvent *event) override;
+
+    bool m_bCommitted = false; // the text has been handed over
+    bool m_bCancelled = false; // Esc: the text is dropped
+    QString m_strText;         // the cell's text when the edit began
+    CListFrame *m_pOwner;      // not owned
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void HandOver();
+    void Close();
+
+    bool m_bClosing = false;
+};

@@ -1,0 +1,340 @@
+#include "ListFrameFixture.h"
+#include "app/CMyEditBox.h"
+#include "model/CUndoStep.h"
+#include "platform/CRibbonBar.h"
+
+#include <QToolButton>
+
+namespace
+{
+
+const QString kBurst = QStringLiteral("9000-4500 560-65535 ");
+
+// Text cells edited in the list with the mouse and the keyboard.
+class ListCellEditTest : public ListFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        ListFrameTest::SetUp();
+        library.swout = 0;
+    }
+
+    // The edit box that has the focus, once a double-click opened it.
+    CMyEditBox *OpenBox(int row, int column)
+    {
+        DoubleClickCell(0, row, column);
+        return qobject_cast<CMyEditBox *>(QApplication::focusWidget());
+    }
+    // Types over the whole text, as the box selects it when it opens.
+    void Type(CMyEditBox *box, const QString &text)
+    {
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+    }
+    // A fresh library for the next case of a table, with no undo steps.
+    void Restart(const QString &notation, bool protocol = false)
+    {
+        frame->m_undoHistory.Destroy();
+        library.Reset();
+        library.swout = 0;
+        library.swin = 0;
+        library.encrypt = notation;
+        frame->m_bProtocol = protocol;
+    }
+    bool NoEditBoxLeft()
+    {
+        return QTest::qWaitFor([this] { return list->findChildren<CMyEditBox *>().isEmpty(); });
+    }
+    size_t UndoSteps() const { return frame->m_undoHistory.undoList.size(); }
+    QString Cell(int row, int column) const
+    {
+        const QTableWidgetItem *item = list->List(0)->item(row, column);
+        return item ? item->text() : QString();
+    }
+    void ClickRibbon(int id) { QTest::mouseClick(frame->RibbonBar()->FindButton(id), Qt::LeftButton); }
+};
+
+TEST_F(ListCellEditTest, EnterStoresTheCellAsOneUndoStepThatUndoAndRedoTakeBackExactly)
+{
+    struct Case {
+        const char *what;
+        QString data;     // of the edited function "Edited"
+        QString notation; // the library's code notation
+        int column;
+        QString typed;
+        QString name, storedData, description; // what the function then holds
+        QString shown;                         // the cell's text
+    };
+    const Case cases[] = {
+        {"name cleaned", "[38000]" + kBurst, "DEC", kColumnName, "  TV \"Power\"\\", "TV Power",
+         "[38000]" + kBurst, "", "TV Power"},
+        {"name of another function", "[38000]" + kBurst, "DEC", kColumnName, "Other", "Other_copy01",
+         "[38000]" + kBurst, "", "Other_copy01"},
+        {"carrier", "[38000]" + kBurst, "DEC", kColumnFrequency, "36k", "Edited", "[36k]" + kBurst, "",
+         "36k"},
+        {"carrier after a short one", "[36k]" + kBurst, "DEC", kColumnFrequency, "38000", "Edited",
+         "[38000]" + kBurst, "", "38000"},
+        {"burst", "[38000]" + kBurst, "DEC", kColumnBurst, "9000-3000 560-1", "Edited",
+         "[38000]9000-3000 560-65535 ", "", "9000-3000 560-1"},
+        {"burst in HEX", "[38000]" + kBurst, "HEX", kColumnBurst, "2328-0BB8 0230-0001", "Edited",
+         "[38000]9000-3000 560-65535 ", "", "2328-0BB8 0230-0001"},
+        {"burst under a short carrier", "[36k]9000-2000 560-65535 ", "DEC", kColumnBurst, "9000-4500 560-1",
+         "Edited", "[36k]" + kBurst, "", "9000-4500 560-1"},
+        {"burst of a function without data", "", "DEC", kColumnBurst, "9000-4500 560-1", "Edited",
+         "[38000]" + kBurst, "", "9000-4500 560-1"},
+        {"description", "[38000]" + kBurst, "DEC", kColumnDescription, "  living room", "Edited",
+         "[38000]" + kBurst, "living room", "living room"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart(c.notation);
+        Add(Record(0, "Edited", c.data));
+        Add(Record(0, "Other"));
+        Show();
+        const std::string before = LibraryJson();
+
+        CMyEditBox *box = OpenBox(0, c.column);
+        if (!box) {
+            ADD_FAILURE() << "no edit box";
+            continue;
+        }
+        EXPECT_EQ(frame->m_bInPlaceEditing, 1);
+        Type(box, c.typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(NoEditBoxLeft());
+        EXPECT_EQ(frame->m_bInPlaceEditing, 0);
+
+        EXPECT_EQ(UndoSteps(), 1u);
+        const CLibraryKeyData *edited = library.FindKey(0, 0);
+        EXPECT_EQ(edited->name, c.name);
+        EXPECT_EQ(edited->data, c.storedData);
+        EXPECT_EQ(edited->description, c.description);
+        EXPECT_EQ(edited->unchanged, 0);
+        EXPECT_EQ(Cell(0, c.column), c.shown);
+        EXPECT_EQ(library.FindKeyByName("Other")->unchanged, 1);
+
+        const std::string after = LibraryJson();
+        frame->OnEditUndo();
+        EXPECT_EQ(LibraryJson(), before);
+        frame->OnEditRedo();
+        EXPECT_EQ(LibraryJson(), after);
+    }
+}
+
+TEST_F(ListCellEditTest, TextsThatCannotBeStoredLeaveTheFunctionAsItWas)
+{
+    struct Case {
+        const char *what;
+        bool protocol;
+        QString notation;
+        int column;
+        QString typed;
+        QStringList boxes; // shown to the user
+        QString shown;     // the cell's text afterwards: the function's own
+    };
+    const Case cases[] = {
+        {"carrier 0", false, "DEC", kColumnFrequency, "0", {}, "38000"},
+        {"carrier without a number", false, "DEC", kColumnFrequency, "k36", {}, "38000"},
+        {"carrier with a closing bracket", false, "DEC", kColumnFrequency, "38000]1-1", {}, "38000"},
+        {"empty name", false, "DEC", kColumnName, "", {}, "Kept"},
+        {"burst that is no burst",
+         false,
+         "DEC",
+         kColumnBurst,
+         "abc",
+         {"Function Data has Wrong Format!"},
+         kBurst},
+        {"HEX burst with a wrong word",
+         false,
+         "HEX",
+         kColumnBurst,
+         "2328-ZZZZ",
+         {"Function Data has Wrong Format!"},
+         "2328-1194 0230-FFFF "},
+        {"NEC text of another protocol",
+         true,
+         "DEC",
+         kColumnBurst,
+         "JVC: 12-34",
+         {"Function Data has Wrong Format!"},
+         kBurst},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart(c.notation, c.protocol);
+        Add(Record(0, "Kept", "[38000]" + kBurst));
+        Show();
+        const std::string before = LibraryJson();
+        CScriptedModalUi ui;
+
+        CMyEditBox *box = OpenBox(0, c.column);
+        if (!box) {
+            ADD_FAILURE() << "no edit box";
+            continue;
+        }
+        Type(box, c.typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(NoEditBoxLeft());
+        EXPECT_EQ(UndoSteps(), 0u);
+        EXPECT_EQ(LibraryJson(), before);
+        EXPECT_EQ(ui.MessageTexts(), c.boxes);
+        EXPECT_EQ(Cell(0, c.column), c.shown);
+    }
+}
+
+TEST_F(ListCellEditTest, ACellLeftAsItWasStoresNothing)
+{
+    // Each function's text would read back as other data: the NEC text keeps
+    // one repeat code, HEX words only 16 bits.
+    struct Case {
+        const char *what;
+        bool protocol;
+        QString notation;
+        QString data;
+    };
+    QString necBurst = QStringLiteral("9000-4500 ");
+    for (int bit = 0; bit < 32; ++bit)
+        necBurst += QStringLiteral("560-560 ");
+    necBurst += QStringLiteral("560-38504 9000-2250 560-38504 9000-2250 560-65535 ");
+    const Case cases[] = {
+        {"NEC text with two repeat codes", true, "DEC", "[38000]" + necBurst},
+        {"HEX of a space above 16 bits", false, "HEX", "[38000]9000-70000 560-65535 "},
+        {"decimal", false, "DEC", "[38000]" + kBurst},
+    };
+    for (const Case &c : cases) {
+        for (int column : {kColumnName, kColumnFrequency, kColumnBurst, kColumnDescription}) {
+            for (bool byEnter : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << c.what << ", column " << column << (byEnter ? ", Enter" : ", click"));
+                Restart(c.notation, c.protocol);
+                CLibraryKeyData record = Record(0, "A", c.data);
+                record.description = "note";
+                Add(record);
+                Add(Record(0, "B"));
+                Show();
+                const std::string before = LibraryJson();
+
+                CMyEditBox *box = OpenBox(0, column);
+                if (!box) {
+                    ADD_FAILURE() << "no edit box";
+                    continue;
+                }
+                if (byEnter)
+                    QTest::keyClick(box, Qt::Key_Return);
+                else
+                    ClickCell(0, 1, kColumnName);
+                EXPECT_TRUE(NoEditBoxLeft());
+                EXPECT_EQ(UndoSteps(), 0u);
+                EXPECT_EQ(LibraryJson(), before);
+                EXPECT_EQ(library.FindKeyByName("A")->unchanged, 1);
+            }
+        }
+    }
+}
+
+TEST_F(ListCellEditTest, EscDropsTheTextAndAClickElsewhereStoresIt)
+{
+    Add(Record(0, "A"));
+    Add(Record(0, "B"));
+    Show();
+
+    CMyEditBox *box = OpenBox(0, kColumnDescription);
+    ASSERT_NE(box, nullptr);
+    Type(box, "dropped");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(NoEditBoxLeft());
+    EXPECT_EQ(UndoSteps(), 0u);
+    EXPECT_EQ(library.FindKeyByName("A")->description, "");
+    EXPECT_EQ(Cell(0, kColumnDescription), "");
+    EXPECT_EQ(frame->m_bInPlaceEditing, 0);
+
+    box = OpenBox(0, kColumnDescription);
+    ASSERT_NE(box, nullptr);
+    Type(box, "kept");
+    ClickCell(0, 1, kColumnName);
+    EXPECT_TRUE(NoEditBoxLeft());
+    EXPECT_EQ(UndoSteps(), 1u);
+    EXPECT_EQ(library.FindKeyByName("A")->description, "kept");
+    EXPECT_EQ(library.FindKeyByName("B")->description, "");
+    EXPECT_EQ(Cell(0, kColumnDescription), "kept");
+    // The click went on to its row.
+    EXPECT_EQ(library.selectedName, "B");
+    EXPECT_EQ(frame->m_bInPlaceEditing, 0);
+}
+
+TEST_F(ListCellEditTest, TheBoxKeepsDeleteAndCtrlKeysFromTheFrame)
+{
+    Add(Record(0, "A"));
+    Show();
+    CMyEditBox *box = OpenBox(0, kColumnDescription);
+    ASSERT_NE(box, nullptr);
+    Type(box, "abc");
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); // the box's own undo: "a" again
+    EXPECT_EQ(box->text(), "a");
+    EXPECT_NE(library.FindKeyByName("A"), nullptr);
+    EXPECT_EQ(frame->m_pClipboard, nullptr);
+    EXPECT_EQ(UndoSteps(), 0u);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(library.FindKeyByName("A")->description, "a");
+}
+
+TEST_F(ListCellEditTest, ARibbonCommandStoresTheOpenEditFirstIntoItsOwnFunction)
+{
+    Add(Record(0, "A"));
+    Add(Record(0, "B"));
+    Show();
+
+    // Delete: the edit goes into "A", then "A" goes; "B", now in its row,
+    // keeps its description.
+    CMyEditBox *box = OpenBox(0, kColumnDescription);
+    ASSERT_NE(box, nullptr);
+    Type(box, "for A");
+    ClickRibbon(ID_EDIT_DELETE);
+    EXPECT_TRUE(NoEditBoxLeft());
+    EXPECT_EQ(library.FindKeyByName("A"), nullptr);
+    EXPECT_EQ(library.FindKeyByName("B")->description, "");
+    ASSERT_EQ(UndoSteps(), 2u);
+    frame->OnEditUndo();
+    EXPECT_EQ(library.FindKeyByName("A")->description, "for A");
+    EXPECT_EQ(library.FindKeyByName("B")->description, "");
+    frame->OnEditUndo();
+    EXPECT_EQ(library.FindKeyByName("A")->description, "");
+
+    // Undo: the edit is stored and then taken back.
+    box = OpenBox(1, kColumnDescription);
+    ASSERT_NE(box, nullptr);
+    Type(box, "for B");
+    ClickRibbon(ID_EDIT_UNDO);
+    EXPECT_TRUE(NoEditBoxLeft());
+    EXPECT_EQ(library.FindKeyByName("B")->description, "");
+    EXPECT_EQ(frame->m_undoHistory.redoList.size(), 1u);
+    frame->OnEditRedo();
+    EXPECT_EQ(library.FindKeyByName("B")->description, "for B");
+}
+
+TEST_F(ListCellEditTest, OpenWhileACellIsEditedAsksToSaveThatEdit)
+{
+    Add(Record(0, "A"));
+    Show();
+    frame->m_undoHistory.Destroy();
+    CMyEditBox *box = OpenBox(0, kColumnDescription);
+    ASSERT_NE(box, nullptr);
+    Type(box, "unsaved");
+    // The save question is refused, so nothing is opened.
+    ClickRibbon(ID_FILE_OPEN);
+    EXPECT_EQ(m_ui.DialogTitles().size(), 1);
+    EXPECT_TRUE(m_ui.FileDialogs().isEmpty());
+    EXPECT_EQ(library.FindKeyByName("A")->description, "unsaved");
+    EXPECT_EQ(UndoSteps(), 1u);
+}
+
+} // namespace
