@@ -2,6 +2,7 @@
 
 #include "app/CListFrame.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -71,7 +72,7 @@ void CMyCombobox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
     // The box's own drop-down takes the focus while it is open.
-    if (event->reason() == Qt::PopupFocusReason)
+    if (event->reason() == Qt::PopupFocusReason || view()->isVisible())
         return;
     Close();
 }
