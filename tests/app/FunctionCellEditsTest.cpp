@@ -1,4 +1,5 @@
 #include "app/FunctionCellEdits.h"
+#include "NecBursts.h"
 #include "app/FunctionListRows.h"
 
 #include <gtest/gtest.h>
@@ -54,16 +55,6 @@ TEST(FunctionCellEdits, TheCarrierPrefixIsKeptWhateverItsLength)
         EXPECT_EQ(CarrierPrefixOf(c.data), c.prefix);
         EXPECT_EQ(BurstOf(c.data), c.burst);
     }
-}
-
-// The frame of address FB04 (0x04 and its complement) and code F708.
-QString NecFrame(const char *stop)
-{
-    QString frame = QStringLiteral("9000-4500 ");
-    for (unsigned word : {0xFB04u, 0xF708u})
-        for (int bit = 0; bit < 16; ++bit)
-            frame += (word >> bit) & 1u ? QStringLiteral("560-1690 ") : QStringLiteral("560-560 ");
-    return frame + QString::fromLatin1(stop);
 }
 
 TEST(FunctionCellEdits, NecTextsBuildTheirFramesAndOneRepeatCode)

@@ -1,4 +1,5 @@
 #include "ListFrameFixture.h"
+#include "NecBursts.h"
 #include "app/CMyEditBox.h"
 #include "model/CUndoStep.h"
 #include "platform/CRibbonBar.h"
@@ -67,6 +68,7 @@ TEST_F(ListCellEditTest, EnterStoresTheCellAsOneUndoStepThatUndoAndRedoTakeBackE
         QString typed;
         QString name, storedData, description; // what the function then holds
         QString shown;                         // the cell's text
+        bool protocol = false;                 // bursts shown as NEC texts
     };
     const Case cases[] = {
         {"name cleaned", "[38000]" + kBurst, "DEC", kColumnName, "  TV \"Power\"\\", "TV Power",
@@ -85,12 +87,14 @@ TEST_F(ListCellEditTest, EnterStoresTheCellAsOneUndoStepThatUndoAndRedoTakeBackE
          "Edited", "[36k]" + kBurst, "", "9000-4500 560-1"},
         {"burst of a function without data", "", "DEC", kColumnBurst, "9000-4500 560-1", "Edited",
          "[38000]" + kBurst, "", "9000-4500 560-1"},
+        {"NEC text", "[38000]" + kBurst, "DEC", kColumnBurst, "NEC: FB04-F708, R", "Edited",
+         "[38000]" + NecFrame("560-38504 ") + "9000-2250 560-65535 ", "", "NEC: FB04-F708, R", true},
         {"description", "[38000]" + kBurst, "DEC", kColumnDescription, "  living room", "Edited",
          "[38000]" + kBurst, "living room", "living room"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Restart(c.notation);
+        Restart(c.notation, c.protocol);
         Add(Record(0, "Edited", c.data));
         Add(Record(0, "Other"));
         Show();
