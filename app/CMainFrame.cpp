@@ -4,8 +4,10 @@
 #include "app/CDataBaseImport.h"
 #include "app/CDataBaseView.h"
 #include "app/CDialogIsSave.h"
+#include "app/CLibraryView.h"
 #include "app/CListFrame.h"
 #include "app/CPaneView.h"
+#include "link/ui/CLibraryDialog.h"
 #include "model/CSLibrary.h"
 #include "model/CSLibraryBrand.h"
 #include "model/CSLibraryManager.h"
@@ -150,7 +152,10 @@ bool CMainFrame::Create()
     RestoreWindowRect(settings);
     RestoreProject(settings);
     RestorePlacement(settings);
-    m_controllerSettings.Read(settings);
+    CControllerSettings controller;
+    controller.Read(settings);
+    m_pDeviceForm->SetControllerSettings(controller);
+    m_pDeviceForm->RefreshPortLists();
     ReadContainerKeys(settings);
 
     // The library open at the last close. A remote-control project switches
@@ -224,12 +229,14 @@ void CMainFrame::CreatePanes()
     connect(m_paneManager, &CDockPaneManager::paneShowing, this, &CMainFrame::OnDockingPaneNotify);
 
     // The hosts stay the frame's until their pane is first shown.
-    m_wndDevicePane = new CPaneView(0);
+    auto *device = new CLibraryView;
     auto *library = new CDataBaseView;
     auto *import = new CDataBaseImport;
+    m_wndDevicePane = device;
     m_wndLibraryPane = library;
     m_wndImportPane = import;
-    SetViews({library, import, m_views.form});
+    m_pDeviceForm = device->Form();
+    SetViews({library, import, m_pDeviceForm});
     for (CPaneView *host : {m_wndDevicePane, m_wndLibraryPane, m_wndImportPane}) {
         host->setParent(this);
         host->hide();
@@ -410,7 +417,7 @@ void CMainFrame::SaveSettings(CProfileFile &settings) const
                          g_strLibraryFolder + g_strLibraryFileName);
     settings.WriteInt(WindowSection, QStringLiteral("state"), PlacementState());
     settings.WriteInt(WindowSection, QStringLiteral("flags"), PlacementFlags());
-    m_controllerSettings.Write(settings);
+    m_pDeviceForm->ControllerSettings().Write(settings);
 }
 
 // The classic show commands: 1 normal, 2 minimized, 3 maximized.

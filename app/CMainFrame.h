@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/CControllerSettings.h"
 #include "app/CommandIds.h"
 #include "link/CTcpClient.h"
+#include "link/ui/IDeviceFormHost.h"
 #include "model/CUndoHistory.h"
 #include "model/ContainerKeys.h"
 #include "model/IUndoRefresh.h"
@@ -19,6 +19,7 @@ class CDockPaneManager;
 class CKeyRouter;
 class CFrameStatusBar;
 class CPaneView;
+class CLibraryDialog;
 class IDevicePropertiesView;
 class ILearnedDataSink;
 class IFunctionListView;
@@ -47,7 +48,7 @@ extern QString g_strImportFileName;
 //
 // The views reach it through the interfaces the frame holds pointers to; a
 // view that does not exist is skipped by every fill and refresh.
-class CMainFrame : public QMainWindow, public IUndoRefresh, public IKeyPreTranslator
+class CMainFrame : public QMainWindow, public IUndoRefresh, public IKeyPreTranslator, public IDeviceFormHost
 {
     Q_OBJECT
 public:
@@ -96,7 +97,7 @@ public:
 
     // Edit commands, selection and refresh (CMainFrameEdit.cpp).
     // Carries the step out and keeps it for undo when that succeeded.
-    void PushUndo(std::unique_ptr<CUndoStep> step);
+    void PushUndo(std::unique_ptr<CUndoStep> step) override;
     void OnEditUndo();
     void OnEditRedo();
     void OnEditCopy();
@@ -167,8 +168,17 @@ public:
     CKeyRouter *KeyRouter() const { return m_keyRouter; }
     QDockWidget *Pane(int id) const;
     CPaneView *PaneHost(int id) const;
-    const CControllerSettings &ControllerSettings() const { return m_controllerSettings; }
-    CControllerSettings &ControllerSettings() { return m_controllerSettings; }
+    // The "Device Properties" form; it holds the controller settings.
+    CLibraryDialog *DeviceForm() const { return m_pDeviceForm; }
+
+    // What the form asks of the frame (CMainFrameEdit.cpp).
+    CSLibrary *CurrentLibrary() const override { return m_pCurrentLibrary; }
+    CUndoHistory &UndoHistory() override { return m_undoHistory; }
+    bool ShowStandard() const override { return m_bShowStandard; }
+    void SetShowStandard(bool on) override;
+    bool ShowProtocol() const override { return m_bProtocol; }
+    void SetShowProtocol(bool on) override;
+    bool RemoteProject() const override;
 
     // Run-time state the views share.
     IFunctionListView *m_pListFrame = nullptr; // the function list, once it exists
@@ -252,7 +262,7 @@ private:
     QRect m_restoredFrame; // the stored window rectangle, until the window is shown
     CDockPaneManager *m_paneManager = nullptr;
     CKeyRouter *m_keyRouter = nullptr;
-    CControllerSettings m_controllerSettings;
+    CLibraryDialog *m_pDeviceForm = nullptr;
     ContainerKeys m_containerKeys;
     Views m_views;
     ILearnedDataSink *m_pLearnedDataSink = nullptr;

@@ -3,11 +3,12 @@
 // keys.
 #include "app/CMainFrame.h"
 
-#include "app/IDevicePropertiesView.h"
 #include "app/IFunctionListView.h"
 #include "app/ILibraryExplorerView.h"
+#include "link/ui/IDevicePropertiesView.h"
 #include "model/CSLibrary.h"
 #include "model/CUndoStep.h"
+#include "model/RemMode.h"
 #include "platform/CCaptionBar.h"
 #include "platform/CWaitCursor.h"
 
@@ -187,6 +188,23 @@ void CMainFrame::PasteClipboard()
         if (m_pListFrame && m_pClipboard->kind == UndoObjectKind::Function && m_pClipboard->Library())
             m_pListFrame->PasteFunctions(m_pClipboard.get());
     }
+}
+
+void CMainFrame::SetShowStandard(bool on)
+{
+    m_bShowStandard = on;
+    RefreshList(false);
+}
+
+void CMainFrame::SetShowProtocol(bool on)
+{
+    m_bProtocol = on;
+    RefreshList(false);
+}
+
+bool CMainFrame::RemoteProject() const
+{
+    return RemMode;
 }
 
 void CMainFrame::SetSelectionKind(int kind)

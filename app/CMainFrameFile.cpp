@@ -3,7 +3,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CDialogIsSave.h"
-#include "app/IDevicePropertiesView.h"
+#include "link/ui/IDevicePropertiesView.h"
 #include "app/IImportExplorerView.h"
 #include "app/ILibraryExplorerView.h"
 #include "model/CCatalogFile.h"

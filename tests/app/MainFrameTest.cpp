@@ -2,6 +2,7 @@
 
 #include "app/CCustomizeDlg.h"
 #include "app/CPaneView.h"
+#include "link/ui/CLibraryDialog.h"
 #include "model/CSLibrary.h"
 #include "model/CSLibraryBrand.h"
 #include "model/CSLibraryType.h"
@@ -109,7 +110,7 @@ TEST_F(FrameFixture, SecondStartRestoresRectanglePanesAndLibraryInTheNormalState
         frame->move(40, 30);
         frame->resize(1000, 700);
         frame->PaneManager()->ShowPane(CMainFrame::ImportPaneId);
-        frame->ControllerSettings().port = 4998;
+        frame->DeviceForm()->m_nTcpPort = 4998;
         closedAt = frame->frameGeometry();
         ASSERT_TRUE(frame->close());
     }
@@ -123,7 +124,7 @@ TEST_F(FrameFixture, SecondStartRestoresRectanglePanesAndLibraryInTheNormalState
     EXPECT_FALSE(frame->PaneManager()->IsClosed(CMainFrame::ImportPaneId));
     EXPECT_EQ(g_strLibraryFolder, "/data/my libs, old/");
     EXPECT_EQ(g_strLibraryFileName, "Den_IR.lib");
-    EXPECT_EQ(frame->ControllerSettings().port, 4998);
+    EXPECT_EQ(frame->DeviceForm()->m_nTcpPort, 4998);
     EXPECT_FALSE(frame->isMaximized());
     EXPECT_FALSE(frame->isMinimized());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CMainFrame.h"
-#include "app/IDevicePropertiesView.h"
+#include "link/ui/IDevicePropertiesView.h"
 #include "app/IFunctionListView.h"
 #include "app/IImportExplorerView.h"
 #include "app/ILibraryExplorerView.h"

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <array>
+#include <optional>
+
 class CProfileFile;
 
 // The controller values kept in the [Debug] section of the settings file.
@@ -20,8 +23,13 @@ struct CControllerSettings {
     int is_dhcp = 0;
 
     static QString DefaultAddress() { return QStringLiteral("192.168.1.100"); }
+    // The four numbers of "a.b.c.d", each 0 to 255 written with one to three
+    // digits; nothing for any other text.
+    static std::optional<std::array<int, 4>> ParseAddress(const QString &text);
 
-    // A text key replaces the field only when its text is not empty.
+    // A text key replaces the field only when its text is not empty. An
+    // address that is no "a.b.c.d" is read as the default address: the
+    // controller can only be reached at an address that is one.
     void Read(const CProfileFile &file);
     void Write(CProfileFile &file) const;
 

@@ -1,6 +1,8 @@
-#include "app/CControllerSettings.h"
+#include "link/ui/CControllerSettings.h"
 
 #include "platform/CProfileFile.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -31,6 +33,8 @@ void CControllerSettings::Read(const CProfileFile &file)
     ReadText(file, QStringLiteral("master"), QString(), master);
     ReadText(file, QStringLiteral("mac"), QStringLiteral("000000000000"), mac);
     ReadText(file, QStringLiteral("address"), DefaultAddress(), address);
+    if (!ParseAddress(address))
+        address = DefaultAddress();
     ReadText(file, QStringLiteral("dhcp_name"), QStringLiteral("TR4400-000000000000"), dhcp_name);
     is_dhcp = file.GetInt(Section, QStringLiteral("is_dhcp"), 0);
 }
@@ -46,4 +50,25 @@ void CControllerSettings::Write(CProfileFile &file) const
     file.WriteString(Section, QStringLiteral("address"), address);
     file.WriteString(Section, QStringLiteral("dhcp_name"), dhcp_name);
     file.WriteInt(Section, QStringLiteral("is_dhcp"), is_dhcp);
+}
+
+std::optional<std::array<int, 4>> CControllerSettings::ParseAddress(const QString &text)
+{
+    const QStringList parts = text.split(u'.');
+    if (parts.size() != 4)
+        return std::nullopt;
+    std::array<int, 4> numbers{};
+    for (int i = 0; i < 4; ++i) {
+        const QString &part = parts[i];
+        if (part.isEmpty() || part.size() > 3)
+            return std::nullopt;
+        for (QChar c : part) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+        }
+        numbers[i] = part.toInt();
+        if (numbers[i] > 255)
+            return std::nullopt;
+    }
+    return numbers;
 }

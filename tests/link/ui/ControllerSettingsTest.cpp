@@ -1,4 +1,4 @@
-#include "app/CControllerSettings.h"
+#include "link/ui/CControllerSettings.h"
 #include "platform/CProfileFile.h"
 
 #include <QFile>

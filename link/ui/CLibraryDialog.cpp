@@ -1,0 +1,396 @@
+#include "link/ui/CLibraryDialog.h"
+
+#include "link/ui/CDialogLibrary.h"
+#include "link/ui/CMACAddrEdit.h"
+#include "link/ui/FormNumbers.h"
+#include "link/ui/IDeviceFormHost.h"
+#include "link/ui/LibraryDialogIds.h"
+#include "link/ui/LibraryDialogTemplate.h"
+#include "model/CSLibrary.h"
+#include "model/CUndoHistory.h"
+#include "platform/CIPAddressCtrl.h"
+#include "platform/DialogUnits.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+namespace
+{
+
+using LibraryDialogTemplate::Kind;
+
+QWidget *MakeControl(const LibraryDialogTemplate::Control &control, QWidget *form, QValidator *digits)
+{
+    const QString caption = QString::fromLatin1(control.caption);
+    QWidget *widget = nullptr;
+    switch (control.kind) {
+    case Kind::GroupBox:
+        widget = new QGroupBox(caption, form);
+        break;
+    case Kind::Static:
+        widget = new QLabel(caption, form);
+        break;
+    case Kind::Edit:
+        widget = new QLineEdit(form);
+        break;
+    case Kind::DigitsEdit: {
+        auto *edit = new QLineEdit(form);
+        edit->setValidator(digits);
+        widget = edit;
+        break;
+    }
+    case Kind::CheckBox:
+        widget = new QCheckBox(caption, form);
+        break;
+    case Kind::RadioButton:
+        widget = new QRadioButton(caption, form);
+        break;
+    case Kind::PushButton:
+        widget = new QPushButton(caption, form);
+        break;
+    case Kind::DropDown:
+    case Kind::DropDownList:
+        widget = new QComboBox(form);
+        break;
+    case Kind::IPAddress:
+        widget = new CIPAddressCtrl(form);
+        break;
+    case Kind::MacAddress:
+        widget = new CMACAddrEdit(form);
+        break;
+    }
+    QRect pixels = DialogUnits::ToPixels(control.dlu, form);
+    // A combo box's rectangle includes its open list; the box itself is one row.
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        pixels.setHeight(combo->sizeHint().height());
+    widget->setGeometry(pixels);
+    if (control.id != IDC_STATIC)
+        widget->setObjectName(QString::number(control.id));
+    widget->setVisible(control.visibility == LibraryDialogTemplate::Visibility::Shown);
+    return widget;
+}
+
+bool IsKey(const QKeyEvent *event, Qt::Key key)
+{
+    return event->key() == key;
+}
+
+} // namespace
+
+CLibraryDialog::CLibraryDialog(CDialogLibrary *host) : m_pHost(host) {}
+
+CLibraryDialog::~CLibraryDialog() = default;
+
+bool CLibraryDialog::Create(QWidget *parent)
+{
+    setParent(parent);
+    QFont font = this->font();
+    font.setPointSize(LibraryDialogTemplate::FontPointSize);
+    setFont(font);
+    resize(DialogUnits::ToPixels(QSize(LibraryDialogTemplate::WidthDlu, LibraryDialogTemplate::HeightDlu),
+                                 this));
+    CreateControls();
+    ConnectHandlers();
+    WatchKeys(this);
+    OnInitDialog();
+    return true;
+}
+
+void CLibraryDialog::CreateControls()
+{
+    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    for (const LibraryDialogTemplate::Control &control : LibraryDialogTemplate::Controls()) {
+        QWidget *widget = MakeControl(control, this, digits);
+        if (control.id != IDC_STATIC)
+            m_controls.insert(control.id, widget);
+    }
+    m_cbLearnPort = qobject_cast<QComboBox *>(Control(IDC_LEARNING_PORT));
+    m_ipAddress = qobject_cast<CIPAddressCtrl *>(Control(IDC_IP_ADDRESS));
+    m_editMac = qobject_cast<CMACAddrEdit *>(Control(IDC_MAC_ADDRESS));
+    m_cbModel = qobject_cast<QComboBox *>(Control(IDC_MODEL));
+    m_cbTestPort = qobject_cast<QComboBox *>(Control(IDC_TESTING_PORT));
+    m_btnLearnFunction = qobject_cast<QPushButton *>(Control(IDC_LEARN_FUNCTION));
+    m_btnLearnFunction->setCheckable(true);
+
+    // Each pair of radio buttons is a group of its own; they share one parent.
+    m_notationGroup = new QButtonGroup(this);
+    m_notationGroup->addButton(Button(IDC_HEX), IDC_HEX);
+    m_notationGroup->addButton(Button(IDC_DEC), IDC_DEC);
+    m_connectionGroup = new QButtonGroup(this);
+    m_connectionGroup->addButton(Button(IDC_TCP_IP), IDC_TCP_IP);
+    m_connectionGroup->addButton(Button(IDC_RS232), IDC_RS232);
+}
+
+void CLibraryDialog::ConnectHandlers()
+{
+    const struct {
+        int id;
+        void (CLibraryDialog::*handler)();
+    } edits[] = {
+        {IDC_REPEAT, &CLibraryDialog::OnRepeatChanged},
+        {IDC_ALWAYS_REPEAT, &CLibraryDialog::OnAlwaysRepeatChanged},
+        {IDC_FIRST, &CLibraryDialog::OnFirstChanged},
+        {IDC_NEXT, &CLibraryDialog::OnNextChanged},
+        {IDC_DELAY, &CLibraryDialog::OnDelayChanged},
+        {IDC_OUTPUTS, &CLibraryDialog::OnOutputsChanged},
+        {IDC_INPUTS, &CLibraryDialog::OnInputsChanged},
+        {IDC_LEVEL, &CLibraryDialog::OnLevelChanged},
+        {IDC_TCP_PORT, &CLibraryDialog::OnConnectionSettingChanged},
+        {IDC_SENDS_PER_TEST, &CLibraryDialog::OnSendsPerTestChanged},
+    };
+    for (const auto &edit : edits)
+        connect(Edit(edit.id), &QLineEdit::textEdited, this, edit.handler);
+
+    const struct {
+        int id;
+        void (CLibraryDialog::*handler)();
+    } buttons[] = {
+        {IDC_USE_DEFAULT_LEVEL, &CLibraryDialog::OnUseDefaultLevel},
+        {IDC_REPEAT_WHILE_HOLDING, &CLibraryDialog::OnRepeatWhileHolding},
+        {IDC_HEX, &CLibraryDialog::OnNotation},
+        {IDC_DEC, &CLibraryDialog::OnNotation},
+        {IDC_SWITCHER, &CLibraryDialog::OnSwitcher},
+        {IDC_SHOW_STANDARD, &CLibraryDialog::OnShowStandard},
+        {IDC_PROTOCOL, &CLibraryDialog::OnProtocol},
+        {IDC_TCP_IP, &CLibraryDialog::OnConnectionType},
+        {IDC_RS232, &CLibraryDialog::OnConnectionType},
+        {IDC_DHCP, &CLibraryDialog::OnDhcp},
+        {IDC_SEARCH, &CLibraryDialog::OnSearch},
+        {IDC_SINGLE_BURST, &CLibraryDialog::OnSingleBurst},
+    };
+    for (const auto &button : buttons)
+        connect(Button(button.id), &QAbstractButton::clicked, this, button.handler);
+
+    connect(m_cbModel, &QComboBox::activated, this, &CLibraryDialog::OnModelChanged);
+    connect(m_cbTestPort, &QComboBox::activated, this, &CLibraryDialog::OnTestingPortChanged);
+    connect(m_cbLearnPort, &QComboBox::activated, this, &CLibraryDialog::OnLearningPortChanged);
+    connect(m_ipAddress, &CIPAddressCtrl::addressEdited, this, &CLibraryDialog::OnConnectionSettingChanged);
+}
+
+void CLibraryDialog::OnInitDialog()
+{
+    m_editMac->SetMacText(QStringLiteral("000000000000"));
+    ShowAddress();
+    Button(IDC_LEARN_FUNCTION)->hide();
+    Button(IDC_STOP_LEARN)->hide();
+    Button(m_nConnectionType == 1 ? IDC_RS232 : IDC_TCP_IP)->setChecked(true);
+    OnConnectionType();
+    SwitchDhcpOff();
+    ValidatePorts();
+    FillPortLists();
+    Button(IDC_SINGLE_BURST)->setChecked(m_nSingleBurst != 0);
+    m_btnLearnFunction->setChecked(m_bLearning);
+    UpdateControls();
+}
+
+QWidget *CLibraryDialog::Control(int id) const
+{
+    return m_controls.value(id);
+}
+
+QLineEdit *CLibraryDialog::Edit(int id) const
+{
+    return qobject_cast<QLineEdit *>(Control(id));
+}
+
+QAbstractButton *CLibraryDialog::Button(int id) const
+{
+    return qobject_cast<QAbstractButton *>(Control(id));
+}
+
+IDeviceFormHost *CLibraryDialog::MainFrame() const
+{
+    return m_pHost ? m_pHost->MainFrame() : nullptr;
+}
+
+// --- Keys --------------------------------------------------------------------
+
+// The form is a pane of the frame, not a dialog: Esc and Enter never close
+// it, and the frame's undo keys work in it, also inside an edit, which
+// would otherwise take Ctrl+Z for its own typing history.
+void CLibraryDialog::WatchKeys(QWidget *widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
+bool CLibraryDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // A combo box's open list is a window of its own and keeps its keys.
+    const bool inForm = watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == window();
+    if (inForm && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool control = key->modifiers().testFlag(Qt::ControlModifier);
+        const bool ours = IsKey(key, Qt::Key_Escape) || IsKey(key, Qt::Key_Return) ||
+                          IsKey(key, Qt::Key_Enter) ||
+                          (control && (IsKey(key, Qt::Key_Z) || IsKey(key, Qt::Key_Y)));
+        if (ours) {
+            // The override asks for the key press itself, which comes next.
+            if (event->type() == QEvent::ShortcutOverride)
+                event->accept();
+            else
+                HandleKey(key);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool CLibraryDialog::HandleKey(QKeyEvent *event)
+{
+    if (!event->modifiers().testFlag(Qt::ControlModifier))
+        return true; // Esc and Enter: swallowed
+    IDeviceFormHost *frame = MainFrame();
+    if (!frame)
+        return true;
+    if (IsKey(event, Qt::Key_Y))
+        frame->UndoHistory().Redo();
+    else
+        frame->UndoHistory().Undo();
+    return true;
+}
+
+// --- Filling -----------------------------------------------------------------
+
+void CLibraryDialog::UpdateControls()
+{
+    if (m_bPushingUndo)
+        return;
+    if (!LoadLibraryDefaults())
+        ResetDefaults();
+    Button(m_strNotation == QLatin1String("DEC") ? IDC_DEC : IDC_HEX)->setChecked(true);
+    Button(IDC_USE_DEFAULT_LEVEL)->setChecked(m_dLevel <= 0);
+    m_strLevel = m_dLevel <= 0 ? QStringLiteral("default") : FormNumbers::LevelText(m_dLevel);
+    Button(IDC_REPEAT_WHILE_HOLDING)->setChecked(m_bRepeatWhileHolding);
+    Button(IDC_SWITCHER)->setChecked(m_nOutputs > 1);
+    ShowFields();
+}
+
+bool CLibraryDialog::LoadLibraryDefaults()
+{
+    const CSLibrary *library = CurrentLibrary();
+    if (!library)
+        return false;
+    if (library->level != m_dLevel)
+        m_bSettingsChanged = true;
+    m_dLevel = library->level;
+    m_strNotation = library->encrypt;
+    m_nRepeat = library->repeat;
+    m_bRepeatWhileHolding = true;
+    if (library->repeat < 1) {
+        m_bRepeatWhileHolding = false;
+        m_nRepeat = 1;
+    }
+    m_nAlwaysRepeat = library->min;
+    m_dFirst = library->first;
+    m_dNext = library->next;
+    m_dDelay = library->delay;
+    m_nOutputs = library->swout;
+    m_nInputs = library->swin;
+    return true;
+}
+
+void CLibraryDialog::ResetDefaults()
+{
+    m_strNotation = QStringLiteral("DEC");
+    m_dFirst = 0.1;
+    m_dNext = 0.1;
+    m_bRepeatWhileHolding = false;
+    m_nRepeat = 1;
+    m_nAlwaysRepeat = 1;
+    m_dLevel = -5.0;
+    m_nOutputs = 0;
+    m_nInputs = 16;
+    m_dDelay = 0.0;
+}
+
+void CLibraryDialog::SelectRemoteLink()
+{
+    Button(IDC_RS232)->setChecked(true);
+    OnConnectionType();
+}
+
+// --- Exchange between controls and fields ------------------------------------
+
+namespace
+{
+
+void TakeInt(const QLineEdit *edit, int &field)
+{
+    if (const std::optional<int> value = FormNumbers::ReadInt(edit->text()))
+        field = *value;
+}
+
+void TakeDouble(const QLineEdit *edit, double &field)
+{
+    if (const std::optional<double> value = FormNumbers::ReadDouble(edit->text()))
+        field = *value;
+}
+
+// An edit the user is typing in keeps its text while it still says the
+// field's value ("0.10" for 0.1), so the caret does not jump.
+void ShowInt(QLineEdit *edit, int value)
+{
+    if (FormNumbers::ReadInt(edit->text()) != value)
+        edit->setText(QString::number(value));
+}
+
+void ShowDouble(QLineEdit *edit, double value)
+{
+    if (FormNumbers::ReadDouble(edit->text()) != value)
+        edit->setText(FormNumbers::DoubleText(value));
+}
+
+void ShowText(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+} // namespace
+
+void CLibraryDialog::TakeControls()
+{
+    TakeInt(Edit(IDC_REPEAT), m_nRepeat);
+    TakeInt(Edit(IDC_ALWAYS_REPEAT), m_nAlwaysRepeat);
+    TakeDouble(Edit(IDC_FIRST), m_dFirst);
+    TakeDouble(Edit(IDC_NEXT), m_dNext);
+    TakeDouble(Edit(IDC_DELAY), m_dDelay);
+    m_strLevel = Edit(IDC_LEVEL)->text();
+    TakeInt(Edit(IDC_OUTPUTS), m_nOutputs);
+    TakeInt(Edit(IDC_INPUTS), m_nInputs);
+    TakeInt(Edit(IDC_TCP_PORT), m_nTcpPort);
+    TakeInt(Edit(IDC_SENDS_PER_TEST), m_nSendsPerTest);
+    m_strDhcpName = Edit(IDC_DHCP_NAME)->text();
+    m_strAddress = m_ipAddress->AddressText();
+}
+
+void CLibraryDialog::ShowFields()
+{
+    ShowInt(Edit(IDC_REPEAT), m_nRepeat);
+    ShowInt(Edit(IDC_ALWAYS_REPEAT), m_nAlwaysRepeat);
+    ShowDouble(Edit(IDC_FIRST), m_dFirst);
+    ShowDouble(Edit(IDC_NEXT), m_dNext);
+    ShowDouble(Edit(IDC_DELAY), m_dDelay);
+    ShowLevel();
+    ShowInt(Edit(IDC_OUTPUTS), m_nOutputs);
+    ShowInt(Edit(IDC_INPUTS), m_nInputs);
+    ShowInt(Edit(IDC_TCP_PORT), m_nTcpPort);
+    static_cast<QLabel *>(Control(IDC_PORT_LABEL))->setText(m_strPortLabel);
+    ShowInt(Edit(IDC_SENDS_PER_TEST), m_nSendsPerTest);
+    ShowText(Edit(IDC_DHCP_NAME), m_strDhcpName);
+}
+
+void CLibraryDialog::ShowLevel()
+{
+    ShowText(Edit(IDC_LEVEL), m_strLevel);
+}

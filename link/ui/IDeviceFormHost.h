@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+class CSLibrary;
+class CUndoHistory;
+class CUndoStep;
+
+// What the "Device Properties" form asks of the main frame. The main frame
+// implements it; until the frame has shown the form's pane, the form has no
+// host and its operations do nothing.
+class IDeviceFormHost
+{
+public:
+    virtual ~IDeviceFormHost() = default;
+
+    // The device library whose defaults the form shows; null when none.
+    virtual CSLibrary *CurrentLibrary() const = 0;
+    // Carries the step out and keeps it for undo when that succeeded; the
+    // refresh that follows reaches the form through UpdateControls.
+    virtual void PushUndo(std::unique_ptr<CUndoStep> step) = 0;
+    // The frame's undo and redo lists, for Ctrl+Z and Ctrl+Y in the form.
+    virtual CUndoHistory &UndoHistory() = 0;
+
+    // The function list's display flags that the form's boxes switch; a
+    // change refills the list.
+    virtual bool ShowStandard() const = 0;
+    virtual void SetShowStandard(bool on) = 0;
+    virtual bool ShowProtocol() const = 0;
+    virtual void SetShowProtocol(bool on) = 0;
+
+    // A remote-control project is open: the controller is reached over RS232.
+    virtual bool RemoteProject() const = 0;
+};

@@ -1,0 +1,99 @@
+#include "FrameFixture.h"
+
+#include "app/CLibraryView.h"
+#include "link/ui/CDialogLibrary.h"
+#include "link/ui/CLibraryDialog.h"
+#include "link/ui/LibraryDialogIds.h"
+#include "model/CSLibrary.h"
+#include "model/CSLibraryManager.h"
+#include "model/CUndoStep.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QAbstractButton>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QTest>
+
+namespace
+{
+
+QLineEdit *FormEdit(const CMainFrame &frame, int id)
+{
+    return qobject_cast<QLineEdit *>(frame.DeviceForm()->Control(id));
+}
+
+} // namespace
+
+TEST_F(FrameFixture, DevicePaneHostsTheFormThatReachesTheFrame)
+{
+    auto frame = Start();
+    QTest::qWait(0);
+    auto *view = qobject_cast<CLibraryView *>(frame->Pane(CMainFrame::DevicePaneId)->widget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Form(), frame->DeviceForm());
+    EXPECT_EQ(view->Host()->MainFrame(), frame.get());
+    EXPECT_EQ(view->Content(), view->Host());
+    EXPECT_TRUE(frame->DeviceForm()->isVisible());
+}
+
+// The form's steps go into the frame's history; Ctrl+Z in one of its edits
+// takes back the frame's last step, once.
+TEST_F(FrameFixture, FormEditsAreFrameStepsAndCtrlZInTheFormUndoesTheLast)
+{
+    auto frame = Start();
+    QTest::qWait(0);
+    frame->m_pCatalog = std::make_unique<CSLibraryManager>(frame.get());
+    CSLibrary *tv = frame->m_pCatalog->AddLibrary("Acme", "Television", "TV-1");
+    tv->min = 3;
+    frame->SelectLibrary(tv);
+    EXPECT_EQ(FormEdit(*frame, IDC_ALWAYS_REPEAT)->text(), "3");
+
+    QLineEdit *edit = FormEdit(*frame, IDC_ALWAYS_REPEAT);
+    frame->activateWindow();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "45");
+    EXPECT_EQ(tv->min, 45);
+    ASSERT_EQ(frame->m_undoHistory.undoList.size(), 2u);
+    EXPECT_EQ(frame->m_undoHistory.undoList.back()->kind, UndoObjectKind::Library);
+
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(tv->min, 4);
+    EXPECT_EQ(edit->text(), "4");
+    EXPECT_EQ(frame->m_undoHistory.undoList.size(), 1u);
+    EXPECT_EQ(frame->m_undoHistory.redoList.size(), 1u);
+    frame->m_undoHistory.Destroy();
+}
+
+TEST_F(FrameFixture, DebugSectionReachesTheFormAndIsWrittenBackFromIt)
+{
+    WriteSettings("[Debug]\nport=4998\nnrepeat=1000000\nndevice=3\naddress=10.0.0.300\n");
+    {
+        auto frame = Start();
+        CLibraryDialog *form = frame->DeviceForm();
+        EXPECT_EQ(form->m_nTcpPort, 4998);
+        EXPECT_EQ(form->m_nSendsPerTest, 10);
+        EXPECT_EQ(form->m_nTestPort, 3);
+        EXPECT_EQ(form->m_strAddress, CControllerSettings::DefaultAddress());
+        EXPECT_EQ(FormEdit(*frame, IDC_TCP_PORT)->text(), "4998");
+        form->m_nTcpPort = 5000;
+        ASSERT_TRUE(frame->close());
+    }
+    const CProfileFile ini = Settings();
+    EXPECT_EQ(ini.GetInt("Debug", "port", 0), 5000);
+    EXPECT_EQ(ini.GetInt("Debug", "nrepeat", 0), 10);
+    EXPECT_EQ(ini.GetString("Debug", "address"), CControllerSettings::DefaultAddress());
+}
+
+TEST_F(FrameFixture, RemoteProjectKeepsTheFormOnRs232)
+{
+    Settings().WriteString("Project", "project", Folder() + "Hall.rem");
+    auto frame = Start();
+    QTest::qWait(0);
+    CLibraryDialog *form = frame->DeviceForm();
+    EXPECT_EQ(form->m_nConnectionType, 1);
+    auto *tcp = qobject_cast<QAbstractButton *>(form->Control(IDC_TCP_IP));
+    EXPECT_FALSE(tcp->isEnabled());
+    QTest::mouseClick(tcp, Qt::LeftButton);
+    EXPECT_EQ(form->m_nConnectionType, 1);
+}
