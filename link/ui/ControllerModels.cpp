@@ -7,7 +7,7 @@ namespace
 
 using ControllerModels::TestingRow;
 
-// Rows "<prefix>1" .. "<prefix>count" with the port numbers first ...
+// Rows "<prefix>1" .. "<prefix><count>", numbered on from first.
 void AddRows(std::vector<TestingRow> &rows, const char *prefix, int count, int first)
 {
     for (int i = 1; i <= count; ++i)
