@@ -64,6 +64,9 @@ public:
     // to the list they were opened on.
     void SetInPlaceEditing(bool editing);
     void FocusEditedList();
+    // An editor has ended: the frame's flag goes off, and the editor is
+    // hidden and deleted after the current event.
+    void CloseEditor(QWidget *editor);
 
     // After a dialog of the form closed: the function of the next row of the
     // current tab becomes the selected one.

@@ -46,12 +46,15 @@ void CListFrame::BeginCellEdit(int row, int column)
         return;
     library->SelectKey(record->name);
     list->viewport()->update();
-    if (column == kColumnShow || column == kColumnRepeat)
+    if (column == kColumnShow)
+        return;
+    m_nEditTab = m_nCurrentTab;
+    // The repeat settings are edited in the form; the list opens no editor for them.
+    if (column == kColumnRepeat)
         return;
 
     // One editor at a time: one still open ends as a loss of focus would.
     EndCellEdit();
-    m_nEditTab = m_nCurrentTab;
     const QString text = FormatRowTexts(*record, library->encrypt, m_pMainFrame->m_bProtocol)[column];
     m_edit = {library, library->lifeToken.Watch(), record->name, column, m_nEditTab, text};
     const QRect cell = list->visualRect(list->model()->index(row, column));
@@ -93,6 +96,13 @@ void CListFrame::SetInPlaceEditing(bool editing)
 {
     if (m_pMainFrame)
         m_pMainFrame->m_bInPlaceEditing = editing ? 1 : 0;
+}
+
+void CListFrame::CloseEditor(QWidget *editor)
+{
+    SetInPlaceEditing(false);
+    editor->hide();
+    editor->deleteLater();
 }
 
 void CListFrame::FocusEditedList()

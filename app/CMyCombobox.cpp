@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 CMyCombobox::CMyCombobox(CListFrame *owner, const QStringList *names, QWidget *parent)
     : QComboBox(parent), m_pOwner(owner), m_pNames(names)
 {
@@ -96,10 +98,6 @@ void CMyCombobox::Commit(int index)
 
 void CMyCombobox::Close()
 {
-    if (m_bClosing)
-        return;
-    m_bClosing = true;
-    m_pOwner->SetInPlaceEditing(false);
-    hide();
-    deleteLater();
+    if (!std::exchange(m_bClosing, true))
+        m_pOwner->CloseEditor(this);
 }

@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <utility>
+
 CMyEditBox::CMyEditBox(CListFrame *owner, const QString &text, QWidget *parent)
     : QLineEdit(parent), m_strText(text), m_pOwner(owner)
 {
@@ -90,10 +92,6 @@ void CMyEditBox::HandOver()
 
 void CMyEditBox::Close()
 {
-    if (m_bClosing)
-        return;
-    m_bClosing = true;
-    m_pOwner->SetInPlaceEditing(false);
-    hide();
-    deleteLater();
+    if (!std::exchange(m_bClosing, true))
+        m_pOwner->CloseEditor(this);
 }

@@ -27,6 +27,18 @@ protected:
         DoubleClickCell(0, row, column);
         return qobject_cast<CMyEditBox *>(QApplication::focusWidget());
     }
+    // A box opened on a cell of "A" or "B" of the library of just these two,
+    // with text typed into it.
+    CMyEditBox *TypeIntoNewLibrary(const char *name, int column, const QString &text)
+    {
+        Add(Record(0, "A"));
+        Add(Record(0, "B"));
+        Show();
+        CMyEditBox *box = OpenBox(library.FindKeyByName(name)->listRow, column);
+        if (box)
+            Type(box, text);
+        return box;
+    }
     // Types over the whole text, as the box selects it when it opens.
     void Type(CMyEditBox *box, const QString &text)
     {
@@ -241,13 +253,8 @@ TEST_F(ListCellEditTest, ACellLeftAsItWasStoresNothing)
 
 TEST_F(ListCellEditTest, EscDropsTheTextAndAClickElsewhereStoresIt)
 {
-    Add(Record(0, "A"));
-    Add(Record(0, "B"));
-    Show();
-
-    CMyEditBox *box = OpenBox(0, kColumnDescription);
+    CMyEditBox *box = TypeIntoNewLibrary("A", kColumnDescription, "dropped");
     ASSERT_NE(box, nullptr);
-    Type(box, "dropped");
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_TRUE(NoEditBoxLeft());
     EXPECT_EQ(UndoSteps(), 0u);
@@ -293,15 +300,10 @@ TEST_F(ListCellEditTest, TheBoxKeepsDeleteAndCtrlKeysFromTheFrame)
 
 TEST_F(ListCellEditTest, ARibbonCommandStoresTheOpenEditFirstIntoItsOwnFunction)
 {
-    Add(Record(0, "A"));
-    Add(Record(0, "B"));
-    Show();
-
     // Delete: the edit goes into "A", then "A" goes; "B", now in its row,
     // keeps its description.
-    CMyEditBox *box = OpenBox(0, kColumnDescription);
+    CMyEditBox *box = TypeIntoNewLibrary("A", kColumnDescription, "for A");
     ASSERT_NE(box, nullptr);
-    Type(box, "for A");
     ClickRibbon(ID_EDIT_DELETE);
     EXPECT_TRUE(NoEditBoxLeft());
     EXPECT_EQ(library.FindKeyByName("A"), nullptr);
@@ -325,19 +327,43 @@ TEST_F(ListCellEditTest, ARibbonCommandStoresTheOpenEditFirstIntoItsOwnFunction)
     EXPECT_EQ(library.FindKeyByName("B")->description, "for B");
 }
 
-TEST_F(ListCellEditTest, OpenWhileACellIsEditedAsksToSaveThatEdit)
+TEST_F(ListCellEditTest, OpenNewAndCloseWhileACellIsEditedAskToSaveThatEdit)
 {
-    Add(Record(0, "A"));
-    Show();
-    frame->m_undoHistory.Destroy();
-    CMyEditBox *box = OpenBox(0, kColumnDescription);
-    ASSERT_NE(box, nullptr);
-    Type(box, "unsaved");
-    // The save question is refused, so nothing is opened.
-    ClickRibbon(ID_FILE_OPEN);
-    EXPECT_EQ(m_ui.DialogTitles().size(), 1);
-    EXPECT_TRUE(m_ui.FileDialogs().isEmpty());
-    EXPECT_EQ(library.FindKeyByName("A")->description, "unsaved");
+    const struct {
+        const char *what;
+        std::function<void()> act;
+    } cases[] = {
+        {"Open", [this] { ClickRibbon(ID_FILE_OPEN); }},
+        {"New", [this] { ClickRibbon(ID_FILE_NEW); }},
+        {"close", [this] { frame->close(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart("DEC");
+        CScriptedModalUi ui;
+        if (!TypeIntoNewLibrary("A", kColumnDescription, "unsaved")) {
+            ADD_FAILURE() << "no edit box";
+            continue;
+        }
+        // The save question is refused, so the frame keeps what it has.
+        c.act();
+        EXPECT_EQ(ui.DialogTitles().size(), 1);
+        EXPECT_TRUE(ui.FileDialogs().isEmpty());
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(library.FindKeyByName("A")->description, "unsaved");
+        EXPECT_EQ(UndoSteps(), 1u);
+    }
+}
+
+TEST_F(ListCellEditTest, SortingWhileACellIsEditedStoresTheEditFirst)
+{
+    ASSERT_NE(TypeIntoNewLibrary("A", kColumnDescription, "for A"), nullptr);
+    // Names descending: "B" comes into the row the box was opened on.
+    ClickHeading(kColumnName);
+    EXPECT_TRUE(NoEditBoxLeft());
+    EXPECT_EQ(Column(0, kColumnName), (QStringList{"B", "A"}));
+    EXPECT_EQ(Column(0, kColumnDescription), (QStringList{"", "for A"}));
+    EXPECT_EQ(library.FindKeyByName("B")->description, "");
     EXPECT_EQ(UndoSteps(), 1u);
 }
 
