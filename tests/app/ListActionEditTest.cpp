@@ -46,8 +46,6 @@ protected:
         QAbstractItemView *view = box->view();
         const QPoint at = view->visualRect(view->model()->index(box->findText(name), 0)).center();
         QTest::mouseMove(view->viewport(), at);
-        // The drop-down takes no release as a choice right after it opened.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     }
     bool NoBoxLeft()
