@@ -131,10 +131,11 @@ void CLibraryDialog::CreateControls()
 
 void CLibraryDialog::ConnectHandlers()
 {
-    const struct {
+    struct Handler {
         int id;
         void (CLibraryDialog::*handler)();
-    } edits[] = {
+    };
+    const Handler edits[] = {
         {IDC_REPEAT, &CLibraryDialog::OnRepeatChanged},
         {IDC_ALWAYS_REPEAT, &CLibraryDialog::OnAlwaysRepeatChanged},
         {IDC_FIRST, &CLibraryDialog::OnFirstChanged},
@@ -146,13 +147,10 @@ void CLibraryDialog::ConnectHandlers()
         {IDC_TCP_PORT, &CLibraryDialog::OnConnectionSettingChanged},
         {IDC_SENDS_PER_TEST, &CLibraryDialog::OnSendsPerTestChanged},
     };
-    for (const auto &edit : edits)
+    for (const Handler &edit : edits)
         connect(Edit(edit.id), &QLineEdit::textEdited, this, edit.handler);
 
-    const struct {
-        int id;
-        void (CLibraryDialog::*handler)();
-    } buttons[] = {
+    const Handler buttons[] = {
         {IDC_USE_DEFAULT_LEVEL, &CLibraryDialog::OnUseDefaultLevel},
         {IDC_REPEAT_WHILE_HOLDING, &CLibraryDialog::OnRepeatWhileHolding},
         {IDC_HEX, &CLibraryDialog::OnNotation},
@@ -166,7 +164,7 @@ void CLibraryDialog::ConnectHandlers()
         {IDC_SEARCH, &CLibraryDialog::OnSearch},
         {IDC_SINGLE_BURST, &CLibraryDialog::OnSingleBurst},
     };
-    for (const auto &button : buttons)
+    for (const Handler &button : buttons)
         connect(Button(button.id), &QAbstractButton::clicked, this, button.handler);
 
     connect(m_cbModel, &QComboBox::activated, this, &CLibraryDialog::OnModelChanged);

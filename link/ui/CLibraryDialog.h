@@ -127,8 +127,6 @@ private:
     void OnFirstChanged();
     void OnNextChanged();
     void OnDelayChanged();
-    // "First", "Next" and "Delay": the edit id and the field it fills.
-    void OnTimeChanged(int id, const double &field);
     void OnRepeatWhileHolding();
     void OnNotation();
     void OnLevelChanged();
@@ -141,6 +139,11 @@ private:
     // One Modified or ModifiedRebuild step on the current library, whose
     // copy after the step is the library's settings changed by change.
     void PushLibraryStep(UndoOperation operation, const std::function<void(CSLibrary &)> &change);
+    // The handlers of the edits that take a library field as it is: with a
+    // value in edit id that, once taken into field, differs from the
+    // library's member, one step of operation sets it. True when it did.
+    template <class T>
+    bool ChangeDefault(int id, T CSLibrary::*member, const T &field, UndoOperation operation);
     // The current library when the form reaches the frame; null otherwise.
     CSLibrary *CurrentLibrary() const;
 

@@ -11,7 +11,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include <algorithm>
+#include <type_traits>
 
 namespace
 {
@@ -58,76 +58,61 @@ void CLibraryDialog::PushLibraryStep(UndoOperation operation, const std::functio
     MainFrame()->PushUndo(std::move(step));
 }
 
-void CLibraryDialog::OnRepeatChanged()
+namespace
+{
+
+// Whether the edit holds a value of the field's type; a cleared edit, or
+// one whose number is not complete yet, holds none.
+template <class T> bool HoldsValue(const QLineEdit *edit)
+{
+    if constexpr (std::is_same_v<T, int>)
+        return FormNumbers::ReadInt(edit->text()).has_value();
+    else
+        return FormNumbers::ReadDouble(edit->text()).has_value();
+}
+
+} // namespace
+
+template <class T>
+bool CLibraryDialog::ChangeDefault(int id, T CSLibrary::*member, const T &field, UndoOperation operation)
 {
     CSLibrary *library = CurrentLibrary();
-    if (!library || !FormNumbers::ReadInt(Edit(IDC_REPEAT)->text()))
-        return;
+    if (!library || !HoldsValue<T>(Edit(id)))
+        return false;
     TakeControls();
-    if (m_nRepeat == library->repeat)
+    if (field == library->*member)
+        return false;
+    const T value = field;
+    PushLibraryStep(operation, [member, value](CSLibrary &after) { after.*member = value; });
+    return true;
+}
+
+void CLibraryDialog::OnRepeatChanged()
+{
+    if (!ChangeDefault(IDC_REPEAT, &CSLibrary::repeat, m_nRepeat, UndoOperation::Modified))
         return;
-    const int repeat = m_nRepeat;
-    PushLibraryStep(UndoOperation::Modified, [repeat](CSLibrary &after) { after.repeat = repeat; });
     m_bRepeatWhileHolding = m_nRepeat >= 1;
     Button(IDC_REPEAT_WHILE_HOLDING)->setChecked(m_bRepeatWhileHolding);
 }
 
 void CLibraryDialog::OnAlwaysRepeatChanged()
 {
-    CSLibrary *library = CurrentLibrary();
-    if (!library || !FormNumbers::ReadInt(Edit(IDC_ALWAYS_REPEAT)->text()))
-        return;
-    TakeControls();
-    if (m_nAlwaysRepeat == library->min)
-        return;
-    const int min = m_nAlwaysRepeat;
-    PushLibraryStep(UndoOperation::Modified, [min](CSLibrary &after) { after.min = min; });
+    ChangeDefault(IDC_ALWAYS_REPEAT, &CSLibrary::min, m_nAlwaysRepeat, UndoOperation::Modified);
 }
-
-namespace
-{
-
-// The time edits: the library field each one stands for.
-double CSLibrary::*TimeField(int id)
-{
-    switch (id) {
-    case IDC_FIRST:
-        return &CSLibrary::first;
-    case IDC_NEXT:
-        return &CSLibrary::next;
-    default:
-        return &CSLibrary::delay;
-    }
-}
-
-} // namespace
 
 void CLibraryDialog::OnFirstChanged()
 {
-    OnTimeChanged(IDC_FIRST, m_dFirst);
+    ChangeDefault(IDC_FIRST, &CSLibrary::first, m_dFirst, UndoOperation::Modified);
 }
 
 void CLibraryDialog::OnNextChanged()
 {
-    OnTimeChanged(IDC_NEXT, m_dNext);
+    ChangeDefault(IDC_NEXT, &CSLibrary::next, m_dNext, UndoOperation::Modified);
 }
 
 void CLibraryDialog::OnDelayChanged()
 {
-    OnTimeChanged(IDC_DELAY, m_dDelay);
-}
-
-void CLibraryDialog::OnTimeChanged(int id, const double &field)
-{
-    CSLibrary *library = CurrentLibrary();
-    if (!library || !FormNumbers::ReadDouble(Edit(id)->text()))
-        return;
-    TakeControls();
-    double CSLibrary::*member = TimeField(id);
-    if (field == library->*member)
-        return;
-    const double value = field;
-    PushLibraryStep(UndoOperation::Modified, [member, value](CSLibrary &after) { after.*member = value; });
+    ChangeDefault(IDC_DELAY, &CSLibrary::delay, m_dDelay, UndoOperation::Modified);
 }
 
 void CLibraryDialog::OnRepeatWhileHolding()

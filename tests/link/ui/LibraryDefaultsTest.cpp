@@ -257,3 +257,17 @@ TEST_F(FormFixture, WithoutAFrameOrALibraryNothingChanges)
     EXPECT_EQ(m_library.repeat, 2);
     EXPECT_EQ(m_library.swout, 4);
 }
+
+// A level other than the one the form last showed is a changed controller
+// setting: the next controller operation starts from a closed link.
+TEST_F(FormFixture, ALibraryWithAnotherLevelMarksTheSettingsChanged)
+{
+    Form()->m_bSettingsChanged = false;
+    Form()->UpdateControls();
+    EXPECT_FALSE(Form()->m_bSettingsChanged);
+    m_library.level = 3.3;
+    Form()->UpdateControls();
+    EXPECT_TRUE(Form()->m_bSettingsChanged);
+    EXPECT_EQ(Edit(IDC_LEVEL)->text(), "3.300000");
+    EXPECT_FALSE(Button(IDC_USE_DEFAULT_LEVEL)->isChecked());
+}
