@@ -1,6 +1,7 @@
 #include "link/ui/CControllerSettings.h"
 
 #include "platform/CProfileFile.h"
+#include "signal/NumberText.h"
 
 #include <QStringList>
 
@@ -22,12 +23,20 @@ void ReadText(const CProfileFile &file, const QString &key, const QString &def, 
         field = text;
 }
 
+// The numbers the controller link takes as they are: a huge one becomes the
+// largest int instead of wrapping round to some other port or count.
+int ReadSaturated(const CProfileFile &file, const QString &key, int def)
+{
+    const QString text = file.GetString(Section, key);
+    return text.isEmpty() ? def : ReadSignedDecimal(text);
+}
+
 } // namespace
 
 void CControllerSettings::Read(const CProfileFile &file)
 {
-    port = file.GetInt(Section, QStringLiteral("port"), 23);
-    nrepeat = std::clamp(file.GetInt(Section, QStringLiteral("nrepeat"), 1), 1, MaxSendsPerTest);
+    port = ReadSaturated(file, QStringLiteral("port"), 23);
+    nrepeat = std::clamp(ReadSaturated(file, QStringLiteral("nrepeat"), 1), 1, MaxSendsPerTest);
     ndevice = file.GetInt(Section, QStringLiteral("ndevice"), 1);
     nlearn = file.GetInt(Section, QStringLiteral("nlearn"), 0);
     ReadText(file, QStringLiteral("master"), QString(), master);

@@ -1,4 +1,5 @@
 #include "FrameFixture.h"
+#include "RecordingViews.h"
 
 #include "app/CLibraryView.h"
 #include "link/ui/CDialogLibrary.h"
@@ -96,4 +97,21 @@ TEST_F(FrameFixture, RemoteProjectKeepsTheFormOnRs232)
     EXPECT_FALSE(tcp->isEnabled());
     QTest::mouseClick(tcp, Qt::LeftButton);
     EXPECT_EQ(form->m_nConnectionType, 1);
+}
+
+// "Show Standard" is the frame's flag; a change refills the function list
+// from its top.
+TEST_F(FrameFixture, ShowStandardBoxSetsTheFramesFlagAndRefillsTheList)
+{
+    auto frame = Start();
+    QTest::qWait(0);
+    RecordingViews views;
+    views.Attach(*frame);
+    auto *box = qobject_cast<QAbstractButton *>(frame->DeviceForm()->Control(IDC_SHOW_STANDARD));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    EXPECT_TRUE(frame->m_bShowStandard);
+    EXPECT_EQ(views.Take(), QStringList{"list.FillLists(0)"});
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    EXPECT_FALSE(frame->m_bShowStandard);
+    EXPECT_EQ(views.Take(), QStringList{"list.FillLists(0)"});
 }

@@ -70,11 +70,43 @@ TEST(ControllerSettingsTest, SendsPerTestStayWithinOneToTen)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Solvane.ini");
-    for (const auto &[text, expected] :
-         std::vector<std::pair<QByteArray, int>>{{"1000000", 10}, {"0", 1}, {"-5", 1}, {"10", 10}}) {
+    for (const auto &[text, expected] : std::vector<std::pair<QByteArray, int>>{
+             {"1000000", 10}, {"0", 1}, {"-5", 1}, {"10", 10}, {"4294967297", 10}, {"-4294967295", 1}}) {
         WriteAll(path, "[Debug]\nnrepeat=" + text + "\n");
         CControllerSettings settings;
         settings.Read(CProfileFile(path));
         EXPECT_EQ(settings.nrepeat, expected) << text.constData();
     }
+}
+
+TEST(ControllerSettingsTest, AHugePortIsTheLargestNumberNotAWrappedOne)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Solvane.ini");
+    for (const auto &[text, expected] : std::vector<std::pair<QByteArray, int>>{{"4294967319", 2147483647},
+                                                                                {"99999999999", 2147483647},
+                                                                                {"4998", 4998},
+                                                                                {" 23x", 23},
+                                                                                {"abc", 0}}) {
+        WriteAll(path, "[Debug]\nport=" + text + "\n");
+        CControllerSettings settings;
+        settings.Read(CProfileFile(path));
+        EXPECT_EQ(settings.port, expected) << text.constData();
+    }
+}
+
+TEST(ControllerSettingsTest, AMalformedAddressIsReadAsTheDefault)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Solvane.ini");
+    for (const char *address : {"10.0.0", "10.0.0.256", "host.local", "1.2.3.4.5", "1.2.3.x"}) {
+        WriteAll(path, QByteArray("[Debug]\naddress=") + address + "\n");
+        CControllerSettings settings;
+        settings.Read(CProfileFile(path));
+        EXPECT_EQ(settings.address, CControllerSettings::DefaultAddress()) << address;
+    }
+    WriteAll(path, "[Debug]\naddress=10.0.0.255\n");
+    CControllerSettings settings;
+    settings.Read(CProfileFile(path));
+    EXPECT_EQ(settings.address, "10.0.0.255");
 }
