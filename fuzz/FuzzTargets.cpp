@@ -17,6 +17,8 @@ constexpr FuzzTarget kTargets[] = {
     {"pronto_hex", FuzzProntoHex},
     {"profile_file", FuzzProfileFile},
     {"pane_layout_file", FuzzPaneLayoutFile},
+    {"controller_reply", FuzzControllerReply},
+    {"learned_code", FuzzLearnedCode},
 };
 
 } // namespace

@@ -39,6 +39,11 @@ int FuzzProntoHex(const std::uint8_t *data, std::size_t size);
 int FuzzProfileFile(const std::uint8_t *data, std::size_t size);
 // The pane layout file SolvaneLayout.xml.
 int FuzzPaneLayoutFile(const std::uint8_t *data, std::size_t size);
+// The controller's reply bytes through the receive ring and the reply parser.
+int FuzzControllerReply(const std::uint8_t *data, std::size_t size);
+// A controller's stream while learning, batch by batch through the cutting of
+// learned codes; the first byte chooses single burst and whether a dialog is open.
+int FuzzLearnedCode(const std::uint8_t *data, std::size_t size);
 
 std::span<const FuzzTarget> FuzzTargets();
 // Null for a name no target has.

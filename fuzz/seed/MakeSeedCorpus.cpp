@@ -1,8 +1,10 @@
 // Writes the seed corpus of every fuzz target with the program's own writers:
 // catalogs saved as the editor saves them, library objects, burst texts and
-// function data from the protocol generators, a settings file and a pane
-// layout file written through their classes.
+// function data from the protocol generators, controller replies and learned
+// codes from the command texts and the same bursts, a settings file and a
+// pane layout file written through their classes.
 // Run with: build/<dir>/fuzz/fuzz_seed_corpus fuzz/corpus
+#include "link/ControllerProtocol.h"
 #include "model/CCatalogFile.h"
 #include "model/CFileCrypt.h"
 #include "model/CSLibrary.h"
@@ -232,6 +234,31 @@ void WriteSignalSeeds(SeedWriter &seeds)
     }
 }
 
+// What a controller sends: acknowledgements and other replies, and learned
+// codes streamed in batches, one of them split across two.
+void WriteLinkSeeds(SeedWriter &seeds)
+{
+    using namespace ControllerProtocol;
+    seeds.Write("controller_reply", "seed_acknowledged", ToCommandBytes(AcknowledgedSequence() + "/#AC"));
+    seeds.Write("controller_reply", "seed_markers", "/#RD/#TO/#NR/#/#ACAC");
+    const std::vector<FunctionData> bursts = GeneratedBursts();
+    seeds.Write("controller_reply", "seed_learned", ToCommandBytes(FunctionText(bursts[0]) + "/#AC"));
+
+    constexpr char kSeparator = '\0';
+    int flags = 0;
+    for (const FunctionData &function : bursts) {
+        const QByteArray text = ToCommandBytes(FunctionText(function));
+        QByteArray stream(1, char(flags++ % 4));
+        stream += "/#AC";
+        stream += kSeparator;
+        stream += text.left(text.size() / 2);
+        stream += kSeparator;
+        stream += text.mid(text.size() / 2);
+        stream += text;
+        seeds.Write("learned_code", QString("seed_") + function.name, stream);
+    }
+}
+
 void WritePlatformSeeds(SeedWriter &seeds, const QString &scratch)
 {
     const QString iniPath = scratch + "/Solvane.ini";
@@ -277,6 +304,7 @@ int main(int argc, char **argv)
     SeedWriter seeds(QString::fromLocal8Bit(argv[1]));
     WriteCatalogSeeds(seeds, scratch.path());
     WriteSignalSeeds(seeds);
+    WriteLinkSeeds(seeds);
     WritePlatformSeeds(seeds, scratch.path());
     std::printf("%d seed files written\n", seeds.Written());
     return 0;
