@@ -74,8 +74,11 @@ void UseCatalog(CSLibraryManager &catalog)
     Check(CatalogText(reread) == CatalogText(catalog), "a saved catalog reads back as the same catalog");
 }
 
-void ReadCatalogFile(const QString &path)
+// The bytes as a library file on disk, opened as the editor opens one.
+void OpenAsCatalogFile(const char *bytes, std::size_t size)
 {
+    const QString path = FuzzSupport::ScratchPath(kCatalogName);
+    Check(FuzzSupport::WriteScratch(path, bytes, size), "the scratch file can be written");
     CCatalogFile file;
     QString error;
     const CCatalogFile::LoadResult result = file.Load(path, &error);
@@ -86,6 +89,12 @@ void ReadCatalogFile(const QString &path)
     CSLibraryManager catalog;
     Check(file.ReadInto(catalog, kCatalogName), "a loaded catalog document is read");
     UseCatalog(catalog);
+}
+
+bool ParseInput(const std::uint8_t *data, std::size_t size, Json::Value &value)
+{
+    const char *text = reinterpret_cast<const char *>(data);
+    return ParseJsonDocument(text, text + size, value);
 }
 
 // The body enciphered as the container stores it, behind its magic and salt.
@@ -110,10 +119,7 @@ std::vector<char> ContainerOfBody(std::vector<char> body)
 
 int FuzzContainerFile(const std::uint8_t *data, std::size_t size)
 {
-    const QString path = FuzzSupport::ScratchPath(kCatalogName);
-    Check(FuzzSupport::WriteScratch(path, reinterpret_cast<const char *>(data), size),
-          "the scratch file can be written");
-    ReadCatalogFile(path);
+    OpenAsCatalogFile(reinterpret_cast<const char *>(data), size);
     return 0;
 }
 
@@ -125,17 +131,14 @@ int FuzzContainerPayload(const std::uint8_t *data, std::size_t size)
     const std::size_t whole = std::max(kShortestBody, (size + kBlock - 1) / kBlock * kBlock);
     body.resize(whole, kPadding);
     const std::vector<char> file = ContainerOfBody(std::move(body));
-    const QString path = FuzzSupport::ScratchPath(kCatalogName);
-    Check(FuzzSupport::WriteScratch(path, file.data(), file.size()), "the scratch file can be written");
-    ReadCatalogFile(path);
+    OpenAsCatalogFile(file.data(), file.size());
     return 0;
 }
 
 int FuzzCatalogDocument(const std::uint8_t *data, std::size_t size)
 {
-    const char *text = reinterpret_cast<const char *>(data);
     Json::Value document;
-    if (!ParseJsonDocument(text, text + size, document))
+    if (!ParseInput(data, size, document))
         return 0;
     // An open replaces the catalog; a paste merges a document into the
     // catalog held, under names of its own.
@@ -151,9 +154,8 @@ int FuzzCatalogDocument(const std::uint8_t *data, std::size_t size)
 
 int FuzzDeviceLibrary(const std::uint8_t *data, std::size_t size)
 {
-    const char *text = reinterpret_cast<const char *>(data);
     Json::Value object;
-    if (!ParseJsonDocument(text, text + size, object))
+    if (!ParseInput(data, size, object))
         return 0;
     CSLibrary library;
     if (!library.FromJson(object, false, false))

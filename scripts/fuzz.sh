@@ -17,19 +17,8 @@ seconds=${1:-600}
 jobs=${2:-3}
 shift $(($# < 2 ? $# : 2))
 
-bash scripts/install-deps.sh
 # The fuzz build alone needs clang and its runtime libraries.
-fuzz_packages=(clang libclang-rt-14-dev)
-missing=()
-for p in "${fuzz_packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-deps.sh clang libclang-rt-14-dev
 
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSOLVANE_TESTS=OFF -DSOLVANE_FUZZ=ON >/dev/null

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, skipping those already present.
+# Installs the Debian packages the build needs, and any named on the command
+# line, skipping those already present.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libjsoncpp-dev libssl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do
