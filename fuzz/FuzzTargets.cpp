@@ -17,6 +17,7 @@ constexpr FuzzTarget kTargets[] = {
     {"pronto_hex", FuzzProntoHex},
     {"profile_file", FuzzProfileFile},
     {"pane_layout_file", FuzzPaneLayoutFile},
+    {"pane_state", FuzzPaneState},
     {"controller_reply", FuzzControllerReply},
     {"learned_code", FuzzLearnedCode},
 };

@@ -39,6 +39,9 @@ int FuzzProntoHex(const std::uint8_t *data, std::size_t size);
 int FuzzProfileFile(const std::uint8_t *data, std::size_t size);
 // The pane layout file SolvaneLayout.xml.
 int FuzzPaneLayoutFile(const std::uint8_t *data, std::size_t size);
+// The dock state inside the pane layout file, restored on a frame with the
+// editor's panes.
+int FuzzPaneState(const std::uint8_t *data, std::size_t size);
 // The controller's reply bytes through the receive ring and the reply parser.
 int FuzzControllerReply(const std::uint8_t *data, std::size_t size);
 // A controller's stream while learning, batch by batch through the cutting of

@@ -11,6 +11,7 @@
 #include "model/CSLibraryManager.h"
 #include "model/ContainerKeys.h"
 #include "model/JsonDocument.h"
+#include "platform/CDockPaneManager.h"
 #include "platform/CPaneLayoutFile.h"
 #include "platform/CProfileFile.h"
 #include "signal/BiphaseGenerators.h"
@@ -274,19 +275,24 @@ void WritePlatformSeeds(SeedWriter &seeds, const QString &scratch)
     settings.WriteString("Container", "chain", ContainerKeys::ToHex(keys.initialChain));
     seeds.Write("profile_file", "seed_settings", ReadAll(iniPath));
 
+    // The editor's panes by their ids, as CDockPaneManager names them.
     QMainWindow frame;
     frame.resize(1024, 768);
-    for (const char *title : {"Library Explorer", "Import Explorer", "Properties"}) {
-        auto *pane = new QDockWidget(title, &frame);
-        pane->setObjectName(title);
+    for (const char *name : {"pane4000", "pane4001", "pane4002"}) {
+        auto *pane = new QDockWidget(name, &frame);
+        pane->setObjectName(name);
         frame.addDockWidget(Qt::LeftDockWidgetArea, pane);
     }
     const QString layoutPath = scratch + "/SolvaneLayout.xml";
     CPaneLayoutFile layouts(layoutPath);
-    layouts.Save("EditorLayout", frame.saveState(1));
+    layouts.Save("EditorLayout", frame.saveState(CDockPaneManager::LayoutVersion));
     seeds.Write("pane_layout_file", "seed_one", ReadAll(layoutPath));
-    layouts.Save("SecondLayout", frame.saveState(2));
+    layouts.Save("SecondLayout", frame.saveState(CDockPaneManager::LayoutVersion + 1));
     seeds.Write("pane_layout_file", "seed_two", ReadAll(layoutPath));
+
+    seeds.Write("pane_state", "seed_three_panes", frame.saveState(CDockPaneManager::LayoutVersion));
+    frame.findChild<QDockWidget *>("pane4002")->hide();
+    seeds.Write("pane_state", "seed_one_closed", frame.saveState(CDockPaneManager::LayoutVersion));
 }
 
 } // namespace
