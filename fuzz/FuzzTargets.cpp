@@ -20,6 +20,7 @@ constexpr FuzzTarget kTargets[] = {
     {"pane_state", FuzzPaneState},
     {"controller_reply", FuzzControllerReply},
     {"learned_code", FuzzLearnedCode},
+    {"cell_text", FuzzCellText},
 };
 
 } // namespace

@@ -47,6 +47,9 @@ int FuzzControllerReply(const std::uint8_t *data, std::size_t size);
 // A controller's stream while learning, batch by batch through the cutting of
 // learned codes; the first byte chooses single burst and whether a dialog is open.
 int FuzzLearnedCode(const std::uint8_t *data, std::size_t size);
+// Text typed into a cell of the function list: the first byte chooses the
+// cell (name, carrier, burst), the notation and the row's old data.
+int FuzzCellText(const std::uint8_t *data, std::size_t size);
 
 std::span<const FuzzTarget> FuzzTargets();
 // Null for a name no target has.

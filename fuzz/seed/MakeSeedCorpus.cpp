@@ -1,12 +1,15 @@
 // Writes the seed corpus of every fuzz target with the program's own writers:
 // catalogs saved as the editor saves them, library objects, burst texts and
 // function data from the protocol generators, controller replies and learned
-// codes from the command texts and the same bursts, a settings file and a
-// pane layout file written through their classes.
+// codes from the command texts and the same bursts, the function list's cell
+// texts of those functions, a settings file and a pane layout file written
+// through their classes.
 // Run with: build/<dir>/fuzz/fuzz_seed_corpus fuzz/corpus
+#include "app/FunctionListRows.h"
 #include "link/ControllerProtocol.h"
 #include "model/CCatalogFile.h"
 #include "model/CFileCrypt.h"
+#include "model/CLibraryKeyData.h"
 #include "model/CSLibrary.h"
 #include "model/CSLibraryManager.h"
 #include "model/ContainerKeys.h"
@@ -260,6 +263,28 @@ void WriteLinkSeeds(SeedWriter &seeds)
     }
 }
 
+// The function list's own cell texts, each behind the byte that names its
+// cell (0 name, 1 carrier, 2 burst), notation (4 HEX) and NEC text (8).
+void WriteCellSeeds(SeedWriter &seeds)
+{
+    constexpr char kName = 0, kCarrier = 1, kBurst = 2, kHex = 4, kNec = 8;
+    for (const FunctionData &function : GeneratedBursts()) {
+        CLibraryKeyData record;
+        record.name = CSLibrary::GetFunctionName(1);
+        record.data = FunctionText(function);
+        const QString name = QString("seed_") + function.name;
+        const FunctionRowTexts dec = FormatRowTexts(record, "DEC", false);
+        const FunctionRowTexts hex = FormatRowTexts(record, "HEX", false);
+        const FunctionRowTexts nec = FormatRowTexts(record, "DEC", true);
+        seeds.Write("cell_text", name + "_name", char(kName) + dec[kColumnName].toUtf8());
+        seeds.Write("cell_text", name + "_carrier", char(kCarrier) + dec[kColumnFrequency].toUtf8());
+        seeds.Write("cell_text", name + "_dec", char(kBurst) + dec[kColumnBurst].toUtf8());
+        seeds.Write("cell_text", name + "_hex", char(kBurst | kHex) + hex[kColumnBurst].toUtf8());
+        if (nec[kColumnBurst].startsWith("NEC"))
+            seeds.Write("cell_text", name + "_nec", char(kBurst | kNec) + nec[kColumnBurst].toUtf8());
+    }
+}
+
 void WritePlatformSeeds(SeedWriter &seeds, const QString &scratch)
 {
     const QString iniPath = scratch + "/Solvane.ini";
@@ -311,6 +336,7 @@ int main(int argc, char **argv)
     WriteCatalogSeeds(seeds, scratch.path());
     WriteSignalSeeds(seeds);
     WriteLinkSeeds(seeds);
+    WriteCellSeeds(seeds);
     WritePlatformSeeds(seeds, scratch.path());
     std::printf("%d seed files written\n", seeds.Written());
     return 0;
