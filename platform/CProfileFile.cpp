@@ -194,6 +194,10 @@ QStringList CProfileFile::ReadLines() const
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A file whose last line ends in a carriage return alone reads as if the
+    // line feed followed, as it does once the file is written again.
+    if (text.endsWith(u'\r'))
+        text.chop(1);
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();

@@ -109,6 +109,17 @@ TEST_F(ProfileFileTest, WritesInPlaceAndKeepsForeignLines)
     EXPECT_EQ(m_ini.GetInt("Other", "x", 0), 1);
 }
 
+// Written files end every line with a line feed; a hand-made file whose last
+// line ends in a carriage return alone must read the same before and after.
+TEST_F(ProfileFileTest, LastLineEndedByCarriageReturnKeepsItsValue)
+{
+    WriteRaw("[Window]\r\nleft=5\r\n[Project]\r\nproject=C:/a b\r");
+    EXPECT_EQ(m_ini.GetString("Project", "project"), "C:/a b");
+    ASSERT_TRUE(m_ini.WriteInt("Window", "left", 12));
+    EXPECT_EQ(m_ini.GetString("Project", "project"), "C:/a b");
+    EXPECT_EQ(m_ini.GetInt("Window", "left", -1), 12);
+}
+
 TEST_F(ProfileFileTest, FirstOfRepeatedKeysWins)
 {
     WriteRaw("[A]\nk=1\nk=2\n[A]\nk=3\n");
