@@ -177,9 +177,15 @@ CCatalogChange::ChooseLibraries(const CSLibraryManager &catalog, CSLibraryManage
         const auto copied = copyIndex.find(library);
         if (origin && inCatalog.count(origin) && !taken.count(origin) && library->SameContent(*origin)) {
             chosen[k] = origin;
-        } else if (copied != copyIndex.end() && m_copy->libraries[copied->second]) {
+        } else if (copied != copyIndex.end() && m_copy->libraries[copied->second] && origin) {
             chosen[k] = library;
             after.own.push_back(std::move(m_copy->libraries[copied->second]));
+        } else if (copied != copyIndex.end() && m_copy->libraries[copied->second]) {
+            // Made by the edit ("New Model"), so never read: it is read as
+            // the snapshots of old read it, which gives it the placeholders
+            // of its standard numbers and inputs, as a file would.
+            after.own.push_back(library->CloneByJson());
+            chosen[k] = after.own.back().get();
         } else {
             // Listed twice in the copy, or not the copy's own: a library of its own.
             after.own.push_back(library->CloneWhole());

@@ -45,4 +45,39 @@ TEST(CatalogEditStep, UndoesAndRedoesTheWholeCatalog)
     EXPECT_EQ(frame.calls, (std::vector<RecordingFrame::Call>{modify, modify, modify}));
 }
 
+// "New Model": the library the edit adds shows, once the step ran, the
+// placeholders of its standard numbers and inputs, as after saving and
+// opening the file again; the catalog's own libraries stay its objects.
+TEST(CatalogEditStep, AnAddedModelHasThePlaceholdersOfAReadOne)
+{
+    CSLibraryManager catalog;
+    catalog.name = "Den_IR.lib";
+    CSLibrary *tv = catalog.AddLibrary("Sony", "Television", "TV-1");
+
+    RecordingFrame frame;
+    CCatalogEdit edit(catalog);
+    edit.Copy().AddLibrary("Acme", "Television", "LED");
+    CUndoHistory history;
+    ASSERT_TRUE(PushUndo(history, edit.TakeStep(&frame)));
+    ASSERT_EQ(catalog.libraries.size(), 2u);
+    EXPECT_EQ(catalog.libraries[0].get(), tv);
+    const CSLibrary &added = *catalog.libraries[1];
+    EXPECT_EQ(added.model, "LED");
+    EXPECT_EQ(added.brand->name, "Acme");
+
+    Json::Value object(Json::objectValue);
+    added.ToJson(object, -1);
+    CSLibrary read;
+    ASSERT_TRUE(read.FromJson(object, false, false));
+    ASSERT_EQ(added.Functions().size(), read.Functions().size());
+    EXPECT_EQ(added.Functions().size(), 116u); // 100 standard numbers and 16 inputs
+    for (std::size_t i = 0; i < read.Functions().size(); ++i)
+        EXPECT_EQ(*added.Functions()[i], *read.Functions()[i]) << i;
+
+    ASSERT_TRUE(history.Undo());
+    ASSERT_TRUE(history.Redo());
+    EXPECT_EQ(catalog.libraries[1]->Functions().size(), 116u);
+    EXPECT_TRUE(IndexAgrees(catalog));
+}
+
 } // namespace
