@@ -136,6 +136,7 @@ private:
     void OnSwitcher();
     void OnShowStandard();
     void OnProtocol();
+    void OnListFlag(int id, bool (IDeviceFormHost::*flag)() const, void (IDeviceFormHost::*setFlag)(bool));
     // One Modified or ModifiedRebuild step on the current library, whose
     // copy after the step is the library's settings changed by change.
     void PushLibraryStep(UndoOperation operation, const std::function<void(CSLibrary &)> &change);

@@ -234,20 +234,23 @@ void CLibraryDialog::OnSwitcher()
     OnOutputsChanged();
 }
 
-void CLibraryDialog::OnShowStandard()
+// The two boxes of the function list's display flags, which the frame keeps.
+void CLibraryDialog::OnListFlag(int id, bool (IDeviceFormHost::*flag)() const,
+                                void (IDeviceFormHost::*setFlag)(bool))
 {
     IDeviceFormHost *frame = MainFrame();
-    const bool checked = Button(IDC_SHOW_STANDARD)->isChecked();
-    if (frame && checked != frame->ShowStandard())
-        frame->SetShowStandard(checked);
+    const bool checked = Button(id)->isChecked();
+    if (frame && checked != (frame->*flag)())
+        (frame->*setFlag)(checked);
     m_bSettingsChanged = true;
+}
+
+void CLibraryDialog::OnShowStandard()
+{
+    OnListFlag(IDC_SHOW_STANDARD, &IDeviceFormHost::ShowStandard, &IDeviceFormHost::SetShowStandard);
 }
 
 void CLibraryDialog::OnProtocol()
 {
-    IDeviceFormHost *frame = MainFrame();
-    const bool checked = Button(IDC_PROTOCOL)->isChecked();
-    if (frame && checked != frame->ShowProtocol())
-        frame->SetShowProtocol(checked);
-    m_bSettingsChanged = true;
+    OnListFlag(IDC_PROTOCOL, &IDeviceFormHost::ShowProtocol, &IDeviceFormHost::SetShowProtocol);
 }

@@ -1,5 +1,6 @@
 #include "link/ui/CControllerSettings.h"
 #include "platform/CProfileFile.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -66,47 +67,52 @@ TEST(ControllerSettingsTest, ValuesRoundTripAndEmptyTextsKeepTheField)
     EXPECT_EQ(again, settings);
 }
 
-TEST(ControllerSettingsTest, SendsPerTestStayWithinOneToTen)
+// The record read from a [Debug] section holding one key.
+CControllerSettings ReadKey(const QByteArray &key, const QByteArray &text)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Solvane.ini");
-    for (const auto &[text, expected] : std::vector<std::pair<QByteArray, int>>{
-             {"1000000", 10}, {"0", 1}, {"-5", 1}, {"10", 10}, {"4294967297", 10}, {"-4294967295", 1}}) {
-        WriteAll(path, "[Debug]\nnrepeat=" + text + "\n");
-        CControllerSettings settings;
-        settings.Read(CProfileFile(path));
-        EXPECT_EQ(settings.nrepeat, expected) << text.constData();
-    }
+    WriteAll(path, "[Debug]\n" + key + "=" + text + "\n");
+    CControllerSettings settings;
+    settings.Read(CProfileFile(path));
+    return settings;
 }
 
-TEST(ControllerSettingsTest, AHugePortIsTheLargestNumberNotAWrappedOne)
+// Numbers the link uses as they are: no wrap-round, sends per test 1..10.
+TEST(ControllerSettingsTest, NumbersSaturateAndSendsPerTestStayWithinOneToTen)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Solvane.ini");
-    for (const auto &[text, expected] : std::vector<std::pair<QByteArray, int>>{{"4294967319", 2147483647},
-                                                                                {"99999999999", 2147483647},
-                                                                                {"4998", 4998},
-                                                                                {" 23x", 23},
-                                                                                {"abc", 0}}) {
-        WriteAll(path, "[Debug]\nport=" + text + "\n");
-        CControllerSettings settings;
-        settings.Read(CProfileFile(path));
-        EXPECT_EQ(settings.port, expected) << text.constData();
+    struct Case {
+        const char *key;
+        const char *text;
+        int port;
+        int nrepeat;
+    };
+    const std::vector<Case> cases = {
+        {"nrepeat", "1000000", 23, 10},
+        {"nrepeat", "0", 23, 1},
+        {"nrepeat", "-5", 23, 1},
+        {"nrepeat", "10", 23, 10},
+        {"nrepeat", "4294967297", 23, 10},
+        {"nrepeat", "-4294967295", 23, 1},
+        {"port", "4294967319", 2147483647, 1},
+        {"port", "99999999999", 2147483647, 1},
+        {"port", "4998", 4998, 1},
+        {"port", " 23x", 23, 1},
+        {"port", "abc", 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.text);
+        const CControllerSettings settings = ReadKey(c.key, c.text);
+        EXPECT_EQ(settings.port, c.port);
+        EXPECT_EQ(settings.nrepeat, c.nrepeat);
     }
 }
 
 TEST(ControllerSettingsTest, AMalformedAddressIsReadAsTheDefault)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Solvane.ini");
     for (const char *address : {"10.0.0", "10.0.0.256", "host.local", "1.2.3.4.5", "1.2.3.x"}) {
-        WriteAll(path, QByteArray("[Debug]\naddress=") + address + "\n");
-        CControllerSettings settings;
-        settings.Read(CProfileFile(path));
-        EXPECT_EQ(settings.address, CControllerSettings::DefaultAddress()) << address;
+        SCOPED_TRACE(address);
+        EXPECT_EQ(ReadKey("address", address).address, CControllerSettings::DefaultAddress());
     }
-    WriteAll(path, "[Debug]\naddress=10.0.0.255\n");
-    CControllerSettings settings;
-    settings.Read(CProfileFile(path));
-    EXPECT_EQ(settings.address, "10.0.0.255");
+    EXPECT_EQ(ReadKey("address", "10.0.0.255").address, "10.0.0.255");
 }
