@@ -46,6 +46,8 @@ public:
     void EditCellUndoRedo();
     void SaveAndClose();
     void StartAgain();
+    void ExportListing();
+    void CloseUnsaved();
 
 protected:
     mutable std::unique_ptr<CSLibraryManager> m_saved;
@@ -193,6 +195,62 @@ void WholeWorkflow::StartAgain()
                   "1 | POWER ON | POWER ON | 38000 | 9000-4500 560-65535  | Default / Default | Main power"});
 }
 
+// The listing goes next to the library file, every burst as its NEC text.
+void WholeWorkflow::ExportListing()
+{
+    const QString listing = Folder() + "Den_IR.TV-1.pro";
+    QWidget *list = List()->List(0);
+    // The form keeps its "Protocol" box disabled, and without that flag
+    // Ctrl+E writes nothing.
+    EXPECT_FALSE(FormButton(IDC_PROTOCOL)->isEnabled());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(QFile::exists(listing));
+
+    // The flag as the box would set it, were it enabled.
+    Frame()->SetShowProtocol(true);
+    EXPECT_EQ(Cell(RowOf("POWER ON"), 4), "[Not Recognized]");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_E, Qt::ControlModifier);
+    const QByteArray header = "        ID     Name                                 Frequncy   Command" +
+                              QByteArray(93, ' ') + "Repeat/Delay\r\n\r\n";
+    const QByteArray power = "         1. POWER ON" + QByteArray(32, ' ') + "[38000]  [Not Recognized]" +
+                             QByteArray(84, ' ') + " Default / Default\r\n";
+    const QByteArray expected = "TV-1\r\n\r\n Outputs number: 0\r\n Commands number: 116   \r\n\r\n" +
+                                header + "  Common / All outputs:\r\n\r\n" + power;
+    EXPECT_EQ(FileBytes(listing).toStdString(), expected.toStdString());
+    // The list shows what it showed before.
+    EXPECT_EQ(
+        Rows(),
+        QStringList{"1 | POWER ON | POWER ON | 38000 | [Not Recognized] | Default / Default | Main power"});
+    Frame()->SetShowProtocol(false);
+}
+
+// An edit not saved: closing asks; "Cancel" keeps the window, "None" closes
+// it and leaves the file as it was saved.
+void WholeWorkflow::CloseUnsaved()
+{
+    const QByteArray saved = FileBytes(LibraryFile());
+    QLineEdit *box = EditCell(RowOf("POWER ON"), 2, "Power");
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(RowOf("Power"), 0);
+
+    QString question;
+    AnswerNextDialog([&question](QDialog &dialog) {
+        question = dialog.windowTitle();
+        ClickDialogButton(dialog, "Cancel");
+    });
+    EXPECT_FALSE(CloseApp());
+    EXPECT_EQ(question, "Library was not Saved!");
+    EXPECT_TRUE(Frame()->isVisible());
+    EXPECT_EQ(RowOf("Power"), 0);
+
+    AnswerNextDialog([](QDialog &dialog) { ClickDialogButton(dialog, "None"); });
+    ASSERT_TRUE(CloseApp());
+    EXPECT_EQ(FileBytes(LibraryFile()), saved);
+}
+
 } // namespace
 
 TEST_F(WholeWorkflow, FromTheFirstStartToTheListing)
@@ -207,6 +265,8 @@ TEST_F(WholeWorkflow, FromTheFirstStartToTheListing)
         &WholeWorkflow::EditCellUndoRedo,
         &WholeWorkflow::SaveAndClose,
         &WholeWorkflow::StartAgain,
+        &WholeWorkflow::ExportListing,
+        &WholeWorkflow::CloseUnsaved,
     };
     // A step that could not go on leaves nothing for the next one to build on.
     for (const Step step : steps) {
