@@ -236,6 +236,7 @@ void CMainFrame::CreatePanes()
     m_wndLibraryPane = library;
     m_wndImportPane = import;
     m_pDeviceForm = device->Form();
+    SetLearnedDataSink(m_pDeviceForm);
     SetViews({library, import, m_pDeviceForm});
     for (CPaneView *host : {m_wndDevicePane, m_wndLibraryPane, m_wndImportPane}) {
         host->setParent(this);
@@ -399,6 +400,8 @@ bool CMainFrame::OnClose()
         m_pListFrame->EndCellEdit();
     if (!m_undoHistory.undoList.empty() && !QuerySave())
         return false;
+    // A learning run or a test still open ends as the controller expects.
+    m_pDeviceForm->SendIRClose();
     CCommandBarState().Save(*m_pRibbon, m_keyRouter->Accelerators());
     SavePaneLayout(LayoutPath(), LayoutName);
     CProfileFile settings(SettingsPath());

@@ -136,24 +136,26 @@ public:
     // The controller link (CMainFrameController.cpp). Every call runs on the
     // user-interface thread; the receiver thread only fills the ring.
     // Host as the link takes it ("0x%x.0x%x.0x%x.0x%x"), port as typed.
-    void SetControllerHost(const QString &host);
-    void SetControllerPort(const QString &port);
+    void SetControllerHost(const QString &host) override;
+    void SetControllerPort(const QString &port) override;
     // False, after a box that says why, when the controller cannot be reached.
-    bool ConnectController();
-    bool IsControllerConnected() const { return m_tcpClient.IsConnected(); }
+    bool ConnectController() override;
+    bool IsControllerConnected() const override { return m_tcpClient.IsConnected(); }
     // Every byte, or false (the link is then closed); false when no link is open.
-    bool SendToController(const QByteArray &bytes);
+    bool SendToController(const QByteArray &bytes) override;
     // Always true.
-    bool DisconnectController();
+    bool DisconnectController() override;
     // Drains the ring and acts on the replies; returns 1. The handler of
     // received bytes, also run by the acknowledgement wait.
-    int OnControllerData();
+    int OnControllerData() override;
     // Up to 100 passes of 30 ms, parse, take the acknowledgement, 20 ms;
     // true when the controller acknowledged. Events other than user input
     // keep being handled meanwhile.
-    bool WaitControllerAck();
+    bool WaitControllerAck() override;
     // A pause of the controller operations that keeps the window painting.
-    void PauseForController(int ms);
+    void PauseForController(int ms) override;
+    void SetQuiet(bool quiet) override { m_bQuiet = quiet; }
+    void ClearAckReceived() override { m_bAckReceived = false; }
     // Where learned text goes while m_bQuiet is clear; not owned.
     void SetLearnedDataSink(ILearnedDataSink *sink) { m_pLearnedDataSink = sink; }
     const CTcpClient &ControllerLink() const { return m_tcpClient; }

@@ -163,6 +163,7 @@ void CLibraryDialog::ConnectHandlers()
         {IDC_DHCP, &CLibraryDialog::OnDhcp},
         {IDC_SEARCH, &CLibraryDialog::OnSearch},
         {IDC_SINGLE_BURST, &CLibraryDialog::OnSingleBurst},
+        {IDC_TEST_FUNCTION, &CLibraryDialog::OnTestFunction},
     };
     for (const Handler &button : buttons)
         connect(Button(button.id), &QAbstractButton::clicked, this, button.handler);
@@ -294,6 +295,10 @@ bool CLibraryDialog::LoadLibraryDefaults()
     m_dDelay = library->delay;
     m_nOutputs = library->swout;
     m_nInputs = library->swin;
+    // A changed level, or a controller setting no connection has taken over
+    // yet, ends an open controller connection, learning included.
+    if (m_bSettingsChanged)
+        SendIRClose();
     return true;
 }
 

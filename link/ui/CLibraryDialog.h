@@ -1,8 +1,10 @@
 #pragma once
 
+#include "link/ILearnedDataSink.h"
 #include "link/ui/CControllerSettings.h"
 #include "link/ui/IDevicePropertiesView.h"
 #include "model/UndoTypes.h"
+#include "signal/ui/IFunctionDialogOwner.h"
 
 #include <QHash>
 #include <QString>
@@ -13,9 +15,11 @@
 
 class CDialogLibrary;
 class CIPAddressCtrl;
+class CLibraryKeyData;
 class CMACAddrEdit;
 class CSLibrary;
 class IDeviceFormHost;
+class ILearningDialog;
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -35,8 +39,12 @@ class QPushButton;
 // handler acts. Handlers hang off user-only signals, so filling the controls
 // never runs one. Files: CLibraryDialog.cpp (controls, keys, filling),
 // CLibraryDialogDefaults.cpp (library defaults and their undo steps),
-// CLibraryDialogPorts.cpp (controller settings and port lists).
-class CLibraryDialog : public QWidget, public IDevicePropertiesView
+// CLibraryDialogPorts.cpp (controller settings and port lists),
+// CLibraryDialogController.cpp (the controller operations and learning).
+class CLibraryDialog : public QWidget,
+                       public IDevicePropertiesView,
+                       public IFunctionDialogOwner,
+                       public ILearnedDataSink
 {
     Q_OBJECT
 public:
@@ -68,6 +76,37 @@ public:
     // Library defaults.
     bool LoadLibraryDefaults();
     void ResetDefaults();
+
+    // Controller operations (CLibraryDialogController.cpp). Each opens its
+    // own connection and closes it at its end, except learning, whose
+    // connection stays open from StartIRLearn to StopIRLearn. Without a frame
+    // they do nothing and return false.
+    // Closes an open link and takes over the address and the port.
+    bool PrepareConnection();
+    bool StartIRLearn() override;
+    bool StopIRLearn() override;
+    // The test set-up for key (none: the library's repeat) of library (none:
+    // the form's always-repeat count) on testing port number testPort, or on
+    // the testing list's selection when testPort is not a row of it. The
+    // link stays open for the burst and the close.
+    bool SendIRSetup(const CLibraryKeyData *key, const CSLibrary *library, int testPort);
+    bool SendIRClose() override;
+    // "Test Function": set-up, the selected function's burst as often as
+    // "Num. Repeat" says, close.
+    void OnTestFunction();
+    // Received text while learning: cut into codes for the open function
+    // dialog; with none open, the first code waits in m_strLearnedCode.
+    void OnLearnedData(const QString &text) override;
+    int ParseLearnedSegment(const QString &text, QString &code) const;
+    static QByteArray CStringToMultiByte(const QString &text);
+
+    // IFunctionDialogOwner: what an open function dialog asks.
+    bool ReachesController() const override;
+    bool SendIRSetup(const CLibraryKeyData &key) override;
+    bool SendToController(const QByteArray &bytes) override;
+    void SetQuiet(bool quiet) override;
+    void SetSingleBurst(bool on) override;
+    void SetEditorDebug(bool on) override;
 
     // The form's fields.
     QString m_strLevel;
@@ -102,6 +141,11 @@ public:
     QString m_strLearnedCode; // the last learned code no dialog took yet
     bool m_bLearning = false;
     bool m_bEditorDebug = false;
+    bool m_bFunctionSaved = false; // a dialog saved a function while learning
+    // The function dialog that runs, if any; learned codes go to it.
+    ILearningDialog *m_pLearnDlg = nullptr;
+    ILearningDialog *m_pRemoteDlg = nullptr;
+    ILearningDialog *m_pRepeatDlg = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -161,6 +205,13 @@ private:
     void FillPortLists();
     void ShowAddress();
     void SwitchDhcpOff();
+
+    // Controller operations' steps (CLibraryDialogController.cpp).
+    // The parse, a cleared acknowledgement, command and the wait for its
+    // acknowledgement; a failed send shows failure, when there is one.
+    void SendAcknowledged(IDeviceFormHost &frame, const QString &command, const QString &failure);
+    // The open learning dialog (the learning one before the remote one).
+    ILearningDialog *LearningDialog() const;
 
     CDialogLibrary *m_pHost;
 

@@ -71,6 +71,8 @@ void CLibraryDialog::RefreshPortLists()
     Button(IDC_SINGLE_BURST)->setChecked(m_nSingleBurst != 0);
     m_btnLearnFunction->setChecked(m_bLearning);
     m_btnLearnFunction->setEnabled(ControllerModels::Learns(m_nModel));
+    // An open link is closed and the address and the port are taken over.
+    PrepareConnection();
     UpdateControls();
 }
 
@@ -166,6 +168,7 @@ void CLibraryDialog::OnConnectionSettingChanged()
 {
     TakeControls();
     m_bSettingsChanged = true;
+    PrepareConnection();
 }
 
 void CLibraryDialog::OnSendsPerTestChanged()

@@ -3,6 +3,8 @@
 #include <memory>
 
 class CSLibrary;
+class QByteArray;
+class QString;
 class CUndoHistory;
 class CUndoStep;
 
@@ -31,4 +33,23 @@ public:
 
     // A remote-control project is open: the controller is reached over RS232.
     virtual bool RemoteProject() const = 0;
+
+    // The controller link. Host as "0x%x.0x%x.0x%x.0x%x", port as decimal text.
+    virtual void SetControllerHost(const QString &host) = 0;
+    virtual void SetControllerPort(const QString &port) = 0;
+    // False, after a box that says why, when the controller cannot be reached.
+    virtual bool ConnectController() = 0;
+    virtual bool IsControllerConnected() const = 0;
+    // Every byte, or false (the link is then closed); false with no link open.
+    virtual bool SendToController(const QByteArray &bytes) = 0;
+    virtual bool DisconnectController() = 0;
+    // Runs the reply parser on what has arrived.
+    virtual int OnControllerData() = 0;
+    // Up to about 5 s; true when the controller acknowledged.
+    virtual bool WaitControllerAck() = 0;
+    // A pause between commands, during which the windows keep painting.
+    virtual void PauseForController(int ms) = 0;
+    // While quiet, received text is not taken as learned data.
+    virtual void SetQuiet(bool quiet) = 0;
+    virtual void ClearAckReceived() = 0;
 };

@@ -47,6 +47,19 @@ public:
     }
     bool RemoteProject() const override { return remoteProject; }
 
+    // No controller: nothing connects, and a forced close only records itself.
+    void SetControllerHost(const QString &text) override { host = text; }
+    void SetControllerPort(const QString &text) override { port = text; }
+    bool ConnectController() override { return false; }
+    bool IsControllerConnected() const override { return false; }
+    bool SendToController(const QByteArray &) override { return false; }
+    bool DisconnectController() override { return true; }
+    int OnControllerData() override { return 1; }
+    bool WaitControllerAck() override { return false; }
+    void PauseForController(int) override {}
+    void SetQuiet(bool on) override { quiet = on; }
+    void ClearAckReceived() override {}
+
     void RefreshAfterChange(UndoObjectKind, void *) override { Refresh(); }
     void RefreshAfterModify(UndoObjectKind) override { Refresh(); }
     void RefreshAfterRebuild(UndoObjectKind) override { Refresh(); }
@@ -62,6 +75,9 @@ public:
     bool showStandard = false;
     bool protocol = false;
     bool remoteProject = false;
+    bool quiet = true;
+    QString host;
+    QString port;
     QStringList log;
 };
 

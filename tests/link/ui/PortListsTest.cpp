@@ -117,7 +117,8 @@ TEST_F(FormFixture, AModelChangeKeepsOnlyPortsTheNewModelHas)
     EXPECT_EQ(Form()->m_nTestPort, 1);
     EXPECT_EQ(Combo(IDC_LEARNING_PORT)->count(), 0);
     EXPECT_EQ(Combo(IDC_TESTING_PORT)->count(), 16);
-    EXPECT_TRUE(Form()->m_bSettingsChanged);
+    // The refresh that follows a model change takes the settings over for the link.
+    EXPECT_FALSE(Form()->m_bSettingsChanged);
 
     Choose(IDC_MODEL, 0);
     Choose(IDC_TESTING_PORT, 9); // "All IR"
@@ -145,7 +146,9 @@ TEST_F(FormFixture, AddressAndPortEditsAreTakenAsSettings)
 {
     Type(IDC_TCP_PORT, "99999999999");
     EXPECT_EQ(Form()->m_nTcpPort, 2147483647); // saturated, never wrapped
-    EXPECT_TRUE(Form()->m_bSettingsChanged);
+    // Each change is taken over for the link at once.
+    EXPECT_FALSE(Form()->m_bSettingsChanged);
+    EXPECT_EQ(m_host.port, "2147483647");
 
     auto *ip = Form()->Control(IDC_IP_ADDRESS);
     QLineEdit *first = ip->findChild<QLineEdit *>("field0");
@@ -157,6 +160,7 @@ TEST_F(FormFixture, AddressAndPortEditsAreTakenAsSettings)
         QTest::keyClick(QApplication::focusWidget(), c);
     EXPECT_EQ(Form()->m_strAddress, "10.0.255.7");
     EXPECT_EQ(Form()->ControllerSettings().address, "10.0.255.7");
+    EXPECT_EQ(m_host.host, "0xa.0x0.0xff.0x7");
 }
 
 TEST_F(FormFixture, RemoteProjectsUseTheRs232Layout)
