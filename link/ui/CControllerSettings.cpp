@@ -12,10 +12,6 @@ namespace
 
 const QString Section = QStringLiteral("Debug");
 
-// A test sends the burst this many times in a row; a hand-edited file must
-// not be able to make the editor send (and wait) for minutes.
-constexpr int MaxSendsPerTest = 10;
-
 void ReadText(const CProfileFile &file, const QString &key, const QString &def, QString &field)
 {
     const QString text = file.GetString(Section, key, def);
@@ -36,7 +32,7 @@ int ReadSaturated(const CProfileFile &file, const QString &key, int def)
 void CControllerSettings::Read(const CProfileFile &file)
 {
     port = ReadSaturated(file, QStringLiteral("port"), 23);
-    nrepeat = std::clamp(ReadSaturated(file, QStringLiteral("nrepeat"), 1), 1, MaxSendsPerTest);
+    nrepeat = ClampSendsPerTest(ReadSaturated(file, QStringLiteral("nrepeat"), 1));
     ndevice = file.GetInt(Section, QStringLiteral("ndevice"), 1);
     nlearn = file.GetInt(Section, QStringLiteral("nlearn"), 0);
     ReadText(file, QStringLiteral("master"), QString(), master);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -23,6 +24,10 @@ struct CControllerSettings {
     int is_dhcp = 0;
 
     static QString DefaultAddress() { return QStringLiteral("192.168.1.100"); }
+    // A test sends the burst this many times in a row at most; a hand-edited
+    // file must not be able to make the editor send (and wait) for minutes.
+    static constexpr int MaxSendsPerTest = 10;
+    static int ClampSendsPerTest(int sends) { return std::clamp(sends, 1, MaxSendsPerTest); }
     // The four numbers of "a.b.c.d", each 0 to 255 written with one to three
     // digits; nothing for any other text.
     static std::optional<std::array<int, 4>> ParseAddress(const QString &text);

@@ -210,6 +210,9 @@ private:
     // The parse, a cleared acknowledgement, command and the wait for its
     // acknowledgement; a failed send shows failure, when there is one.
     void SendAcknowledged(IDeviceFormHost &frame, const QString &command, const QString &failure);
+    // PrepareConnection, then a quiet connect; false after the box that says
+    // why the controller cannot be reached.
+    bool OpenLink(IDeviceFormHost &frame);
     // The open learning dialog (the learning one before the remote one).
     ILearningDialog *LearningDialog() const;
 

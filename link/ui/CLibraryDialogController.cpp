@@ -16,8 +16,6 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace
 {
 
@@ -27,9 +25,6 @@ namespace
 constexpr int AfterConnectMs = 10;
 constexpr int AfterForcedCloseMs = 20;
 constexpr int AfterSetupMs = 50;
-// A test sends the burst at least once and at most this often, whatever the
-// settings file says.
-constexpr int MaxSendsPerTest = 10;
 // Shorter function data holds no signal worth sending.
 constexpr int MinTestDataLength = 7;
 
@@ -63,6 +58,16 @@ void CLibraryDialog::SendAcknowledged(IDeviceFormHost &frame, const QString &com
     if (!frame.SendToController(Bytes(command)))
         ShowFailure(this, failure);
     frame.WaitControllerAck();
+}
+
+bool CLibraryDialog::OpenLink(IDeviceFormHost &frame)
+{
+    PrepareConnection();
+    frame.SetQuiet(true);
+    if (!frame.ConnectController())
+        return false;
+    frame.PauseForController(AfterConnectMs);
+    return true;
 }
 
 bool CLibraryDialog::PrepareConnection()
@@ -100,11 +105,8 @@ bool CLibraryDialog::StartIRLearn()
         m_bSettingsChanged = false;
         frame->PauseForController(AfterForcedCloseMs);
     }
-    PrepareConnection();
-    frame->SetQuiet(true);
-    if (!frame->ConnectController())
+    if (!OpenLink(*frame))
         return false;
-    frame->PauseForController(AfterConnectMs);
 
     const int row = m_cbLearnPort->currentIndex();
     if (row < 0) {
@@ -175,11 +177,8 @@ bool CLibraryDialog::SendIRSetup(const CLibraryKeyData *key, const CSLibrary *li
     }
 
     frame->SetQuiet(true);
-    PrepareConnection();
-    frame->SetQuiet(true);
-    if (!frame->ConnectController())
+    if (!OpenLink(*frame))
         return false;
-    frame->PauseForController(AfterConnectMs);
 
     int port = testPort;
     if (testPort < 0 || testPort >= m_cbTestPort->count()) {
@@ -238,7 +237,8 @@ void CLibraryDialog::OnTestFunction()
         return;
     frame->SetQuiet(true);
     const QByteArray burst = CStringToMultiByte(key->data);
-    const int sends = std::clamp(m_nSendsPerTest, 1, MaxSendsPerTest);
+    // However the field was set, a test never sends more than the most.
+    const int sends = CControllerSettings::ClampSendsPerTest(m_nSendsPerTest);
     for (int i = 0; i < sends; ++i)
         if (!frame->SendToController(burst))
             ShowFailure(this, QStringLiteral("IR Command Send failed"));

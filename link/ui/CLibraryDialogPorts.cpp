@@ -16,23 +16,10 @@
 
 #include <algorithm>
 
-namespace
-{
-
-// A test sends the burst at least once and at most this often.
-constexpr int MaxSendsPerTest = 10;
-
-int ClampSendsPerTest(int sends)
-{
-    return std::clamp(sends, 1, MaxSendsPerTest);
-}
-
-} // namespace
-
 void CLibraryDialog::SetControllerSettings(const CControllerSettings &settings)
 {
     m_nTcpPort = settings.port;
-    m_nSendsPerTest = ClampSendsPerTest(settings.nrepeat);
+    m_nSendsPerTest = CControllerSettings::ClampSendsPerTest(settings.nrepeat);
     m_nTestPort = settings.ndevice;
     m_nLearnPort = settings.nlearn;
     m_strMaster = settings.master;
@@ -48,7 +35,7 @@ CControllerSettings CLibraryDialog::ControllerSettings() const
 {
     CControllerSettings settings;
     settings.port = m_nTcpPort;
-    settings.nrepeat = ClampSendsPerTest(m_nSendsPerTest);
+    settings.nrepeat = CControllerSettings::ClampSendsPerTest(m_nSendsPerTest);
     settings.ndevice = m_nTestPort;
     settings.nlearn = m_nLearnPort;
     settings.master = m_strMaster;
@@ -177,7 +164,7 @@ void CLibraryDialog::OnSendsPerTestChanged()
     if (!FormNumbers::ReadInt(edit->text()))
         return;
     TakeControls();
-    const int sends = ClampSendsPerTest(m_nSendsPerTest);
+    const int sends = CControllerSettings::ClampSendsPerTest(m_nSendsPerTest);
     if (sends != m_nSendsPerTest) {
         m_nSendsPerTest = sends;
         edit->setText(QString::number(sends));
