@@ -243,3 +243,25 @@ TEST_F(FormControllerFixture, AFloodOfNoiseWhileLearningStaysWithinTheCap)
     EXPECT_EQ(m_controller.Received(1),
               QByteArray("SEQNFFFFFFFFFFFF\r/#IRN01R03*") + BurstBytes(Burst, 3) + Close);
 }
+
+TEST_F(FormControllerFixture, ClosingTheWindowEndsLearningAsTheControllerExpects)
+{
+    StartLearning();
+    EXPECT_TRUE(m_frame->OnClose());
+    EXPECT_FALSE(m_frame->IsControllerConnected());
+    EXPECT_TRUE(m_controller.WaitForAllClosed());
+    EXPECT_EQ(m_controller.Received(0), QByteArray("SEQNFFFFFFFFFFFF\rSPC IRL 01\r") + LearnStop);
+}
+
+TEST_F(FormControllerFixture, ASettingChangedDuringLearningClosesTheLink)
+{
+    StartLearning();
+    // Any user edit of the port: the open link gets the close command.
+    auto *port = qobject_cast<QLineEdit *>(Form()->Control(IDC_TCP_PORT));
+    port->setFocus();
+    QTest::keyClick(port, Qt::Key_End);
+    QTest::keyClick(port, Qt::Key_Backspace);
+    EXPECT_FALSE(m_frame->IsControllerConnected());
+    EXPECT_TRUE(m_controller.WaitForAllClosed());
+    EXPECT_EQ(m_controller.Received(0), QByteArray("SEQNFFFFFFFFFFFF\rSPC IRL 01\r") + Close);
+}

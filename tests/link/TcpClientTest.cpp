@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace
 {
@@ -248,4 +252,39 @@ TEST_F(TcpClientTest, AMegabyteOfNoiseIsTakenWholeAndTheLinkStillWorks)
     EXPECT_TRUE(m_client.Send(QByteArray("#/SEQFFFFFFFFFFFFF\r")));
     EXPECT_TRUE(m_controller.WaitForReceived(0, 19));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_recorder.bytes.endsWith("/#AC"); }, 5000));
+}
+
+// A controller that never accepts: its queue of waiting connections is full,
+// so the system drops the handshake and connect would wait for minutes.
+TEST_F(TcpClientTest, AHostThatNeverAcceptsFailsAfterTheBound)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    // Fill the queue with connections nobody accepts.
+    std::vector<int> waiting;
+    for (int i = 0; i < 4; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_TCP);
+        ::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        waiting.push_back(socket);
+    }
+    m_client.SetPort(QString::number(ntohs(address.sin_port)));
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    const bool connected = m_client.Connect(&error);
+    const qint64 waited = timer.elapsed();
+    for (int socket : waiting)
+        ::close(socket);
+    ::close(listener);
+    EXPECT_FALSE(connected);
+    EXPECT_EQ(error, QStringLiteral("connect failed!"));
+    EXPECT_GE(waited, CTcpClient::ConnectTimeoutMs - 100);
+    EXPECT_LT(waited, CTcpClient::ConnectTimeoutMs + 2000);
 }
