@@ -193,12 +193,14 @@ QStringList CProfileFile::ReadLines() const
     QString text = decode(file.readAll());
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // A file whose last line ends in a carriage return alone reads as if the
-    // line feed followed, as it does once the file is written again.
-    if (text.endsWith(u'\r'))
-        text.chop(1);
     QStringList lines = text.split(u'\n');
+    // Carriage returns at the end of a line, however many and with or without
+    // the line feed, belong to its line break: lines are written back ended by
+    // a line feed alone, and a value must read the same before and after.
+    for (QString &line : lines) {
+        while (line.endsWith(u'\r'))
+            line.chop(1);
+    }
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
     return lines;

@@ -109,15 +109,27 @@ TEST_F(ProfileFileTest, WritesInPlaceAndKeepsForeignLines)
     EXPECT_EQ(m_ini.GetInt("Other", "x", 0), 1);
 }
 
-// Written files end every line with a line feed; a hand-made file whose last
-// line ends in a carriage return alone must read the same before and after.
-TEST_F(ProfileFileTest, LastLineEndedByCarriageReturnKeepsItsValue)
+// Written files end every line with a line feed alone; carriage returns that
+// end a line of a hand-made file must not turn up in, or drop out of, a value
+// once another key is written.
+TEST_F(ProfileFileTest, CarriageReturnsEndingALineKeepValuesAlike)
 {
-    WriteRaw("[Window]\r\nleft=5\r\n[Project]\r\nproject=C:/a b\r");
-    EXPECT_EQ(m_ini.GetString("Project", "project"), "C:/a b");
-    ASSERT_TRUE(m_ini.WriteInt("Window", "left", 12));
-    EXPECT_EQ(m_ini.GetString("Project", "project"), "C:/a b");
-    EXPECT_EQ(m_ini.GetInt("Window", "left", -1), 12);
+    const struct {
+        const char *name;
+        QByteArray text;
+    } cases[] = {
+        {"last line, no line feed", "[Window]\r\nleft=5\r\n[Project]\r\nproject=C:/a b\r"},
+        {"last line, two", "[Window]\nleft=5\n[Project]\nproject=C:/a b\r\r"},
+        {"inner line, two", "[Project]\nproject=C:/a b\r\r\n[Window]\nleft=5\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRaw(c.text);
+        EXPECT_EQ(m_ini.GetString("Project", "project"), "C:/a b");
+        EXPECT_TRUE(m_ini.WriteInt("Window", "left", 12));
+        EXPECT_EQ(m_ini.GetString("Project", "project"), "C:/a b");
+        EXPECT_EQ(m_ini.GetInt("Window", "left", -1), 12);
+    }
 }
 
 TEST_F(ProfileFileTest, FirstOfRepeatedKeysWins)
