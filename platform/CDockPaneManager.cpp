@@ -3,6 +3,7 @@
 #include "platform/CImageList.h"
 #include "platform/CPaneLayoutFile.h"
 #include "platform/CPaneTitleBar.h"
+#include "platform/DockStateCheck.h"
 
 #include <QDockWidget>
 #include <QLayout>
@@ -181,6 +182,9 @@ QByteArray CDockPaneManager::SaveState() const
 
 bool CDockPaneManager::RestoreState(const QByteArray &state)
 {
+    // A damaged layout file must not take the toolkit down with it.
+    if (!IsRestorableDockState(state))
+        return false;
     return m_frame->restoreState(state, LayoutVersion);
 }
 
