@@ -43,6 +43,9 @@ CDockPaneManager &Panes()
             static char name[] = "solvane_fuzz";
             static char *argv[] = {name, nullptr};
             new QApplication(argc, argv);
+            // The offscreen platform warns at every restore; the warnings
+            // would bury libFuzzer's own output.
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         }
         auto *window = new QMainWindow;
         window->resize(1280, 800);

@@ -37,8 +37,13 @@ mkdir -p "$out/logs"
 run_target() {
     local target=$1
     mkdir -p "$out/corpus/$target" "$out/crashes/$target"
+    local extra=()
+    # The dock state target keeps one application for the whole run, whose
+    # caches grow from input to input: libFuzzer would take each for a leak.
+    # The test build's replay still checks it for leaks.
+    [ "$target" = pane_state ] && extra=(-detect_leaks=0)
     SOLVANE_FUZZ_TARGET=$target nice -n 10 "$fuzzer" -max_total_time="$seconds" -timeout=10 \
-        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$out/crashes/$target/" \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$out/crashes/$target/" "${extra[@]}" \
         "$out/corpus/$target" "fuzz/corpus/$target" >"$out/logs/$target.log" 2>&1 || true
 }
 
