@@ -44,7 +44,9 @@ extern QString g_strImportFileName;
 // the pane layout, the window rectangle, the controller settings and the last
 // library file. Every command of the ribbon and of the shortcut keys passes
 // through it: the file commands (CMainFrameFile.cpp), the edit commands with
-// the selection and the views' refreshes (CMainFrameEdit.cpp).
+// the selection and the views' refreshes (CMainFrameEdit.cpp). It owns the
+// controller link and parses the controller's replies
+// (CMainFrameController.cpp).
 //
 // The views reach it through the interfaces the frame holds pointers to; a
 // view that does not exist is skipped by every fill and refresh.

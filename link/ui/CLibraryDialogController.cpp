@@ -282,8 +282,9 @@ void CLibraryDialog::OnLearnedData(const QString &text)
 {
     ILearningDialog *dialog = LearningDialog();
     m_strLearnBuffer += text;
-    // A controller that never stops talking cannot fill the memory.
-    LearnedCode::CapBuffer(m_strLearnBuffer, !m_bEditorDebug);
+    // A controller that never stops talking cannot fill the memory. Debug
+    // text is never consumed, so only its newest part is kept.
+    LearnedCode::CapBuffer(m_strLearnBuffer, !(m_bEditorDebug && dialog));
 
     if (m_bEditorDebug && dialog) {
         dialog->AppendDebugText(text);

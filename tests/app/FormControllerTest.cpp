@@ -2,6 +2,10 @@
 
 #include "link/ControllerProtocol.h"
 #include "link/LearnedCode.h"
+#include "platform/DialogControls.h"
+#include "signal/ui/CDialogLearn.h"
+#include "signal/ui/CWaveFormView.h"
+#include "signal/ui/FunctionDialogIds.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -264,4 +268,28 @@ TEST_F(FormControllerFixture, ASettingChangedDuringLearningClosesTheLink)
     EXPECT_FALSE(m_frame->IsControllerConnected());
     EXPECT_TRUE(m_controller.WaitForAllClosed());
     EXPECT_EQ(m_controller.Received(0), QByteArray("SEQNFFFFFFFFFFFF\rSPC IRL 01\r") + Close);
+}
+
+TEST_F(FormControllerFixture, TheLearningDialogsButtonsLearnThroughFormAndFrame)
+{
+    CLibraryKeyData key = *Power();
+    CDialogLearn dialog;
+    dialog.m_pOwner = Form();
+    dialog.SetFunction(&key);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    Form()->m_pLearnDlg = &dialog;
+
+    auto *start = FindControl<QAbstractButton>(&dialog, FunctionDialogIds::IDC_START_LEARNING);
+    QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+    ASSERT_TRUE(m_controller.WaitForReceived(0, 28));
+    m_controller.Push("[36000]9000-4500 560-65535 ");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.m_wndSlots[0]->m_nFrequency == 36000; }, 5000));
+    EXPECT_EQ(dialog.m_wndSlots[0]->m_nPairs, 2);
+
+    auto *stop = FindControl<QAbstractButton>(&dialog, FunctionDialogIds::IDC_STOP_LEARNING);
+    QTest::mouseClick(stop, Qt::LeftButton, {}, stop->rect().center());
+    EXPECT_TRUE(m_controller.WaitForAllClosed());
+    EXPECT_EQ(m_controller.Received(0), QByteArray("SEQNFFFFFFFFFFFF\rSPC IRL 01\r") + LearnStop);
+    Form()->m_pLearnDlg = nullptr;
 }
