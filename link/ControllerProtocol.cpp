@@ -24,17 +24,6 @@ bool RemoveMarker(QString &text, const QString &marker)
 
 } // namespace
 
-bool IsMatrixSwitch(int model)
-{
-    return model >= 4 && model <= 6;
-}
-
-int TestingRowCount(int model)
-{
-    static constexpr int Rows[ModelCount] = {10, 6, 3, 3, 16, 26, 32};
-    return model >= 0 && model < ModelCount ? Rows[model] : 0;
-}
-
 int TestingPortNumber(int model, int index)
 {
     if (model == 0)
@@ -60,7 +49,7 @@ QString PortCode(int model, int portNumber)
 {
     if (portNumber <= 0)
         return QStringLiteral("N00");
-    if (model == 0 && portNumber == TestingRowCount(0) - 1)
+    if (model == 0 && portNumber == AllIrPort)
         return QStringLiteral("MFFFF");
     return QString::asprintf("N%d%d", portNumber / 10 % 10, portNumber % 10);
 }

@@ -9,14 +9,12 @@
 namespace ControllerProtocol
 {
 
-// Controller models (rows of the form's model list) 4 to 6 are matrix
-// switches, which neither learn nor have an "All IR" row.
-constexpr int ModelCount = 7;
-bool IsMatrixSwitch(int model);
-// Rows of the testing port list of a model (0 for an unknown model).
-int TestingRowCount(int model);
-// The testing port number of row index of a model's testing list.
+// The testing port number of row index of a model's testing list (models
+// are the rows of the form's model list): row i is port i on model 0, port
+// i + 1 elsewhere, skipping the numbers models 4 and 5 do not have.
 int TestingPortNumber(int model, int index);
+// The port number of model 0's last testing row, "All IR".
+constexpr int AllIrPort = 9;
 
 // "N00" for port 0, "MFFFF" for the "All IR" row of model 0, else "N" and
 // two digits.

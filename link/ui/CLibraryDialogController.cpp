@@ -5,6 +5,7 @@
 
 #include "link/ControllerProtocol.h"
 #include "link/LearnedCode.h"
+#include "link/ui/ControllerModels.h"
 #include "link/ui/IDeviceFormHost.h"
 #include "model/CLibraryKeyData.h"
 #include "model/CSLibrary.h"
@@ -96,7 +97,7 @@ bool CLibraryDialog::StartIRLearn()
     m_bLearning = false;
     m_strLearnedCode.clear();
     m_strLearnBuffer.clear();
-    if (ControllerProtocol::IsMatrixSwitch(m_nModel))
+    if (!ControllerModels::Learns(m_nModel))
         return false;
 
     frame->SetQuiet(true);
@@ -135,7 +136,7 @@ bool CLibraryDialog::StopIRLearn()
     m_strLearnedCode.clear();
     m_strLearnBuffer.clear();
     m_bLearning = false;
-    if (ControllerProtocol::IsMatrixSwitch(m_nModel))
+    if (!ControllerModels::Learns(m_nModel))
         return false;
 
     m_btnLearnFunction->setChecked(false);
