@@ -293,3 +293,19 @@ TEST_F(FormControllerFixture, TheLearningDialogsButtonsLearnThroughFormAndFrame)
     EXPECT_EQ(m_controller.Received(0), QByteArray("SEQNFFFFFFFFFFFF\rSPC IRL 01\r") + LearnStop);
     Form()->m_pLearnDlg = nullptr;
 }
+
+TEST_F(FormControllerFixture, ASetUpWhileALinkIsStillOpenClosesItAndLetsTheUserRepeat)
+{
+    // A link some other way left open, with the settings taken over.
+    ASSERT_TRUE(Form()->PrepareConnection());
+    ASSERT_TRUE(m_frame->ConnectController());
+    EXPECT_FALSE(Form()->SendIRSetup(Power(), m_library, -1));
+    EXPECT_FALSE(m_frame->IsControllerConnected());
+    EXPECT_TRUE(m_controller.WaitForAllClosed());
+    EXPECT_TRUE(m_controller.Received(0).isEmpty());
+    // The repeated test goes through.
+    Click(IDC_TEST_FUNCTION);
+    EXPECT_TRUE(m_controller.WaitForAllClosed());
+    EXPECT_EQ(m_controller.Received(1),
+              QByteArray("SEQNFFFFFFFFFFFF\r/#IRN01R03*") + BurstBytes(Burst, 3) + Close);
+}
