@@ -44,6 +44,9 @@ function(solvane_test name dir)
     target_compile_definitions(${name} PRIVATE SOLVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+        # The discovered tests take only the first entry of an environment
+        # list, so this holds one variable; the sanitizers' own defaults
+        # (leak checking on) are what the tests run with.
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                    TIMEOUT 120)
 endfunction()
