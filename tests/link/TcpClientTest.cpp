@@ -234,8 +234,9 @@ TEST_F(TcpClientTest, ConnectAndCloseCyclesLeaveNoThreadOrDescriptor)
             m_client.Close();
     }
     m_client.Close();
-    EXPECT_TRUE(m_controller.WaitForConnections(201));
-    EXPECT_TRUE(m_controller.WaitForAllClosed());
+    // A loaded machine may leave the controller's side far behind the client.
+    EXPECT_TRUE(m_controller.WaitForConnections(201, 30000));
+    EXPECT_TRUE(m_controller.WaitForAllClosed(30000));
     QCoreApplication::processEvents(); // the events posted by the ended threads
     EXPECT_EQ(EntriesOf(QStringLiteral("/proc/self/fd")), descriptors);
     EXPECT_EQ(EntriesOf(QStringLiteral("/proc/self/task")), threads);

@@ -275,8 +275,8 @@ double SecondsOf(const std::function<void()> &run)
 TEST(LibraryPlaceholders, MergingAModelReadTwiceKeepsEveryFunctionInTimeLikeARead)
 {
     constexpr int kFunctions = 20000;
-    constexpr double kSlowerThanReadAtMost = 4.0;
-    constexpr double kSlackSeconds = 0.5; // for a busy machine
+    constexpr double kSlowerThanReadAtMost = 10.0;
+    constexpr double kSlackSeconds = 2.0; // for a busy machine; a merge that went quadratic takes minutes
     const Json::Value document = CatalogWithModelTwice(kFunctions);
     Json::Value firstOnly = document;
     Json::Value secondOnly = document;

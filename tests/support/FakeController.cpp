@@ -26,7 +26,7 @@ FakeController::FakeController()
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     if (m_listen >= 0 && ::bind(m_listen, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
-        ::listen(m_listen, 16) == 0 &&
+        ::listen(m_listen, 256) == 0 &&
         ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&address), &length) == 0)
         m_port = ntohs(address.sin_port);
     m_thread = std::thread(&FakeController::Run, this);
