@@ -8,6 +8,7 @@
 #include "link/ui/IDeviceFormHost.h"
 #include "link/ui/LibraryDialogIds.h"
 #include "platform/CIPAddressCtrl.h"
+#include "signal/ui/ILearningDialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -58,6 +59,9 @@ void CLibraryDialog::RefreshPortLists()
     Button(IDC_SINGLE_BURST)->setChecked(m_nSingleBurst != 0);
     m_btnLearnFunction->setChecked(m_bLearning);
     m_btnLearnFunction->setEnabled(ControllerModels::Learns(m_nModel));
+    for (ILearningDialog *dialog : {m_pRepeatDlg, m_pLearnDlg})
+        if (dialog)
+            dialog->SetLearnEnabled(ControllerModels::Learns(m_nModel));
     // An open link is closed and the address and the port are taken over.
     PrepareConnection();
     UpdateControls();

@@ -157,6 +157,11 @@ void CLearningDialogBase::SetLearnChecked(bool on)
     CFunctionDialogBase::SetLearnChecked(on);
 }
 
+void CLearningDialogBase::SetLearnEnabled(bool on)
+{
+    m_btnLearn->setEnabled(on);
+}
+
 int CLearningDialogBase::FirstFreeSlot() const
 {
     for (int k = 0; k < LEARN_SLOT_COUNT; ++k) {

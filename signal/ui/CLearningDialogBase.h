@@ -30,6 +30,7 @@ public:
     void OnBurstLearned(const QString &functionData) override;
     void OnShowDataEnd() override;
     void SetLearnChecked(bool on) override;
+    void SetLearnEnabled(bool on) override;
 
     // Rebuilds the result from the slots of one protocol bit, or as their mean.
     void AdjustToProtocol(ProtocolMask bit);

@@ -20,4 +20,6 @@ public:
     virtual void OnShowDataEnd() = 0;
     // The dialog's learning button shows whether learning runs.
     virtual void SetLearnChecked(bool on) = 0;
+    // ... and can be used only while the form's controller model learns.
+    virtual void SetLearnEnabled(bool on) = 0;
 };

@@ -28,6 +28,7 @@ public:
     }
     void OnShowDataEnd() override {}
     void SetLearnChecked(bool on) override { calls << QStringLiteral("LearnChecked(%1)").arg(on); }
+    void SetLearnEnabled(bool on) override { calls << QStringLiteral("LearnEnabled(%1)").arg(on); }
 
     QStringList calls;
     QStringList learned;

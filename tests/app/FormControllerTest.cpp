@@ -309,3 +309,25 @@ TEST_F(FormControllerFixture, ASetUpWhileALinkIsStillOpenClosesItAndLetsTheUserR
     EXPECT_EQ(m_controller.Received(1),
               QByteArray("SEQNFFFFFFFFFFFF\r/#IRN01R03*") + BurstBytes(Burst, 3) + Close);
 }
+
+TEST_F(FormControllerFixture, OnlyModelsThatLearnLeaveTheDialogsLearningButtonUsable)
+{
+    CLibraryKeyData key = *Power();
+    CDialogLearn dialog;
+    dialog.m_pOwner = Form();
+    dialog.SetFunction(&key);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    Form()->m_pLearnDlg = &dialog;
+    auto *start = FindControl<QAbstractButton>(&dialog, FunctionDialogIds::IDC_START_LEARNING);
+    struct Case {
+        int model;
+        bool enabled;
+    };
+    for (const Case c : {Case{4, false}, Case{0, true}, Case{6, false}, Case{3, true}}) {
+        SCOPED_TRACE(c.model);
+        UseModel(c.model, 1, 1);
+        EXPECT_EQ(start->isEnabled(), c.enabled);
+    }
+    Form()->m_pLearnDlg = nullptr;
+}
