@@ -70,7 +70,7 @@ public:
 
     // After a dialog of the form closed: the function of the next row of the
     // current tab becomes the selected one.
-    void SelectNextFunction();
+    void SelectNextFunction() override;
 
     // Fills row `row` of list k, made by the refill, with the record.
     void FormatRow(CLibraryKeyData *record, const QString &notation, int k, int row);
@@ -78,7 +78,7 @@ public:
     void SetMainFrame(CMainFrame *frame) { m_pMainFrame = frame; }
     QTabBar *TabControl() const { return m_tabControl; }
     CCheckListCtrl *List(int k) const;
-    int CurrentTab() const { return m_nCurrentTab; }
+    int CurrentTab() const override { return m_nCurrentTab; }
     int SortMode() const { return m_nSortMode; }
 
     int m_nEditTab = -1;

@@ -107,9 +107,10 @@ public:
     void OnEditPaste();
     void OnEditDouble();
     void OnEditDelete();
-    void CopyToClipboard();
-    void PasteClipboard();
-    void SetSelectionKind(int kind);
+    void CopyToClipboard() override;
+    void PasteClipboard() override;
+    int SelectionKind() const override { return m_nSelectionKind; }
+    void SetSelectionKind(int kind) override;
     void SelectLibrary(CSLibrary *library);
     void RefreshAfterChange(UndoObjectKind kind, void *object) override;
     void RefreshAfterModify(UndoObjectKind kind) override;
@@ -183,6 +184,9 @@ public:
     bool ShowProtocol() const override { return m_bProtocol; }
     void SetShowProtocol(bool on) override;
     bool RemoteProject() const override;
+    int CurrentFunctionTab() const override;
+    bool DeleteSelectedFunction() override;
+    void SelectNextFunction() override;
 
     // Run-time state the views share.
     IFunctionListView *m_pListFrame = nullptr; // the function list, once it exists

@@ -212,6 +212,22 @@ void CMainFrame::SetSelectionKind(int kind)
     m_nSelectionKind = kind;
 }
 
+int CMainFrame::CurrentFunctionTab() const
+{
+    return m_pListFrame ? m_pListFrame->CurrentTab() : 0;
+}
+
+bool CMainFrame::DeleteSelectedFunction()
+{
+    return m_pListFrame && m_pListFrame->DeleteSelection();
+}
+
+void CMainFrame::SelectNextFunction()
+{
+    if (m_pListFrame)
+        m_pListFrame->SelectNextFunction();
+}
+
 void CMainFrame::SelectLibrary(CSLibrary *library)
 {
     if (library == m_pCurrentLibrary)

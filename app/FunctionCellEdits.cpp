@@ -23,20 +23,6 @@ void OpenEndGap(QString &burst)
 
 } // namespace
 
-QString CleanCellText(const QString &text)
-{
-    QString cleaned;
-    cleaned.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'\t' || c == u'\r' || c == u'\n' || c == u'"' || c == u'\\')
-            continue;
-        if (c == u' ' && cleaned.isEmpty())
-            continue;
-        cleaned += c;
-    }
-    return cleaned;
-}
-
 QString CarrierPrefixOf(const QString &data)
 {
     const qsizetype close = data.indexOf(u']');

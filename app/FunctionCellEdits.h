@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FunctionNames.h"
+
 #include <QString>
 
 // What a text typed into a cell of the function list becomes in the record,
@@ -10,9 +12,7 @@
 // that has none yet: without one, the data would read back as no signal.
 inline constexpr char kDefaultCarrier[] = "[38000]";
 
-// The typed text as it is stored: tabs, line breaks, double quotes and
-// backslashes go, and so do blanks in front; blanks after the text stay.
-QString CleanCellText(const QString &text);
+// The typed text as it is stored: CleanCellText (model/FunctionNames.h).
 
 // The "[carrier]" the data begins with, up to and with the first "]"; empty
 // when the data does not begin that way. Short carriers such as "[36k]" count:

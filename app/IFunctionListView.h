@@ -23,4 +23,8 @@ public:
     // Ends an edit open in a cell, storing what was typed, so that a command
     // of the frame acts on the library as the user sees it.
     virtual void EndCellEdit() = 0;
+    // The output whose tab is shown.
+    virtual int CurrentTab() const = 0;
+    // The function of the next row of the shown tab becomes the selected one.
+    virtual void SelectNextFunction() = 0;
 };

@@ -196,3 +196,17 @@ QString StandardFunctionName(int number)
         return {};
     return QString::fromLatin1(g_strFuncNames1[number]);
 }
+
+QString CleanCellText(const QString &text)
+{
+    QString cleaned;
+    cleaned.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\t' || c == u'\r' || c == u'\n' || c == u'"' || c == u'\\')
+            continue;
+        if (c == u' ' && cleaned.isEmpty())
+            continue;
+        cleaned += c;
+    }
+    return cleaned;
+}

@@ -47,3 +47,8 @@ extern const std::array<int, 48> g_StandardFunctionOrder;
 
 // The displayed name of a function number; empty for a number outside the table.
 QString StandardFunctionName(int number);
+
+// A text typed for a function (its name, or a cell of the function list) as
+// it is stored: tabs, line breaks, double quotes and backslashes go, and so
+// do blanks in front; blanks after the text stay.
+QString CleanCellText(const QString &text);

@@ -99,6 +99,7 @@ bool CLibraryDialog::Create(QWidget *parent)
                                  this));
     CreateControls();
     ConnectHandlers();
+    ConnectFunctionCommands();
     WatchKeys(this);
     OnInitDialog();
     return true;

@@ -5,6 +5,7 @@
 #include "link/ui/IDevicePropertiesView.h"
 #include "model/UndoTypes.h"
 #include "signal/ui/IFunctionDialogOwner.h"
+#include "signal/ui/CProtocolPresets.h"
 
 #include <QHash>
 #include <QString>
@@ -63,6 +64,21 @@ public:
     // Rebuilds the model and port lists and the controller controls.
     void RefreshPortLists();
     void OnConnectionType();
+
+    // Function commands (CLibraryDialogFunctions.cpp) on the frame's current
+    // library; those on one function act on the one selected in the function
+    // list, and only while the list holds the frame's selection. Each change
+    // is one undo step; without what it needs, a command does nothing.
+    void OnAddFunction();
+    void OnDeleteFunction();
+    void OnDuplicateFunction();
+    void OnCloneOutput1();
+    void OnProntoHex();
+    void OnOpenAPI();
+    // Whether Shift is held as "Clone Output 1" reads it: the keyboard's
+    // state unless a test sets its own.
+    static bool ShiftKeyDown();
+    std::function<bool()> m_shiftKeyReader = &CLibraryDialog::ShiftKeyDown;
 
     // The [Debug] section: the frame hands the record read at start and
     // writes back the one the form holds at close.
@@ -135,6 +151,8 @@ public:
     bool m_bSettingsChanged = false;
     int m_nConnectionType = 0; // 0 "TR (TCP-IP)", 1 "Remote (RS232)"
     int m_nSingleBurst = 0;
+    int m_nTimeWindow = 2;      // waveform time window the function dialogs share
+    CProtocolPresets m_presets; // what the learning dialogs' generators last confirmed
 
     // --- Controller link state (the operations are in CLibraryDialogController.cpp) ---
     QString m_strLearnBuffer; // learned text not yet consumed
@@ -191,6 +209,12 @@ private:
     bool ChangeDefault(int id, T CSLibrary::*member, const T &field, UndoOperation operation);
     // The current library when the form reaches the frame; null otherwise.
     CSLibrary *CurrentLibrary() const;
+
+    // Function commands' steps (CLibraryDialogFunctions.cpp).
+    void ConnectFunctionCommands();
+    // The function selected in the function list while the list holds the
+    // frame's selection; null otherwise.
+    CLibraryKeyData *SelectedFunction() const;
 
     // Controller settings (CLibraryDialogPorts.cpp).
     void OnModelChanged();

@@ -24,6 +24,21 @@ public:
     // The frame's undo and redo lists, for Ctrl+Z and Ctrl+Y in the form.
     virtual CUndoHistory &UndoHistory() = 0;
 
+    // Which view holds the selection (the values of UndoObjectKind; 0 none).
+    virtual int SelectionKind() const = 0;
+    virtual void SetSelectionKind(int kind) = 0;
+    // The frame's Copy and Paste on its selection; one after the other
+    // doubles it.
+    virtual void CopyToClipboard() = 0;
+    virtual void PasteClipboard() = 0;
+
+    // The function list: the output its tab shows (0 without a list), its
+    // delete of the selected function (true when a step was made), and the
+    // selection moved on to the function of the next row.
+    virtual int CurrentFunctionTab() const = 0;
+    virtual bool DeleteSelectedFunction() = 0;
+    virtual void SelectNextFunction() = 0;
+
     // The function list's display flags that the form's boxes switch; a
     // change refills the list.
     virtual bool ShowStandard() const = 0;

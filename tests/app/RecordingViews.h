@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/CMainFrame.h"
-#include "link/ui/IDevicePropertiesView.h"
 #include "app/IFunctionListView.h"
 #include "app/IImportExplorerView.h"
 #include "app/ILibraryExplorerView.h"
+#include "link/ui/IDevicePropertiesView.h"
 #include "model/CSLibraryManager.h"
 #include "model/CUndoStep.h"
 
@@ -82,6 +82,8 @@ public:
         }
         void ExportText() override { log << "list.ExportText"; }
         void EndCellEdit() override {}
+        int CurrentTab() const override { return 0; }
+        void SelectNextFunction() override { log << "list.SelectNextFunction"; }
         QStringList &log;
         StepFactory copy;
     };

@@ -33,6 +33,17 @@ public:
         history.Do(std::move(step));
     }
     CUndoHistory &UndoHistory() override { return history; }
+    int SelectionKind() const override { return selectionKind; }
+    void SetSelectionKind(int kind) override { selectionKind = kind; }
+    void CopyToClipboard() override { log << QStringLiteral("CopyToClipboard"); }
+    void PasteClipboard() override { log << QStringLiteral("PasteClipboard"); }
+    int CurrentFunctionTab() const override { return tab; }
+    bool DeleteSelectedFunction() override
+    {
+        log << QStringLiteral("DeleteSelectedFunction");
+        return false;
+    }
+    void SelectNextFunction() override { log << QStringLiteral("SelectNextFunction"); }
     bool ShowStandard() const override { return showStandard; }
     void SetShowStandard(bool on) override
     {
@@ -78,6 +89,8 @@ public:
     bool quiet = true;
     QString host;
     QString port;
+    int selectionKind = 0;
+    int tab = 0;
     QStringList log;
 };
 

@@ -1,0 +1,169 @@
+#include "FormFunctionsFixture.h"
+
+#include <vector>
+
+namespace
+{
+
+const char *const A = "[38000]9000-4500 560-65535 ";
+const char *const B = "[36000]889-889 889-65535 ";
+const char *const C = "[40000]500-65535 ";
+
+struct Expected {
+    int id;
+    const char *name; // null: no record of this id
+    const char *data; // null: a placeholder
+};
+
+struct CloneCase {
+    const char *name;
+    int outputs;
+    int tab;
+    bool shift;
+    std::vector<CLibraryKeyData> records;
+    std::vector<Expected> expected;
+    bool libraryUnchanged = false;
+};
+
+void PrintTo(const CloneCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+// "Clone Output 1" on a library read as from a file, so it holds the
+// placeholders reading makes; the output is chosen by a click on its tab.
+class FormCloneOutputTest : public FormFunctionsTest, public ::testing::WithParamInterface<CloneCase>
+{
+protected:
+    void Read(const CloneCase &c)
+    {
+        CSLibrary written;
+        written.swout = c.outputs;
+        written.swin = 2;
+        for (const CLibraryKeyData &record : c.records)
+            ASSERT_TRUE(written.AddKey(record.name, &record, -1)) << record.name.toStdString();
+        Json::Value object;
+        written.ToJson(object, -1);
+        ASSERT_TRUE(library.FromJson(object, false, false));
+        Show();
+    }
+};
+
+TEST_P(FormCloneOutputTest, CopiesAsTheOutputAndShiftSayAsOneStep)
+{
+    const CloneCase &c = GetParam();
+    Read(c);
+    ClickTab(c.tab);
+    ASSERT_EQ(list->CurrentTab(), c.tab);
+    Form()->m_shiftKeyReader = [shift = c.shift] { return shift; };
+    const std::string before = LibraryJson();
+    ClickForm(IDC_CLONE_OUTPUT1);
+
+    EXPECT_EQ(UndoSteps(), 1u) << "a step also when nothing was copied";
+    for (const Expected &e : c.expected) {
+        SCOPED_TRACE(e.id);
+        const CLibraryKeyData *record = library.FindKeyById(e.id);
+        if (!e.name) {
+            EXPECT_EQ(record, nullptr);
+            continue;
+        }
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->name, e.name);
+        EXPECT_EQ(record->defined, e.data ? 1 : 0);
+        if (e.data)
+            EXPECT_EQ(record->data, e.data);
+    }
+    QStringList names = library.FunctionNames();
+    EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size()) << "no name twice";
+    if (c.libraryUnchanged)
+        EXPECT_EQ(LibraryJson(), before);
+    ExpectUndoRedo(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormCloneOutputTest,
+    ::testing::Values(CloneCase{"output 3 takes output 1's function on its number",
+                                3,
+                                3,
+                                false,
+                                {Record(1001, "POWER ON <1>", A)},
+                                {{3001, "POWER ON <3>", A}, {1001, "POWER ON <1>", A}}},
+                      CloneCase{"a two-digit output suffix goes before the new one",
+                                3,
+                                3,
+                                false,
+                                {Record(1004, "VOL <12>", A)},
+                                {{3004, "VOL <3>", A}}},
+                      CloneCase{"without a record of the number nothing is written",
+                                3,
+                                3,
+                                false,
+                                {Record(1009, "CHANNEL + <1>", A)},
+                                {{3009, nullptr, nullptr}},
+                                true},
+                      CloneCase{
+                          "output 1 takes the 25 standard numbers and the inputs of Common/All",
+                          1,
+                          1,
+                          false,
+                          {Record(1, "POWER ON", A), Record(102, "INPUT 2", B), Record(9, "CHANNEL +", C)},
+                          {{1001, "POWER ON <1>", A}, {1102, "INPUT 2 <1>", B}, {1009, nullptr, nullptr}}},
+                      CloneCase{"Shift on output 2 copies nothing",
+                                2,
+                                2,
+                                true,
+                                {Record(1001, "POWER ON <1>", A)},
+                                {{2001, "POWER ON <2>", nullptr}},
+                                true},
+                      CloneCase{"Shift on output 1 copies all of Common/All, its custom functions to the end",
+                                1,
+                                1,
+                                true,
+                                {Record(9, "CHANNEL +", C), Record(0, "Macro", B)},
+                                {{1009, nullptr, nullptr}, {1000, "Macro <1>", B}}},
+                      CloneCase{"Shift on output 3 copies output 2",
+                                3,
+                                3,
+                                true,
+                                {Record(2001, "POWER ON <2>", A), Record(1002, "POWER OFF <1>", B)},
+                                {{3001, "POWER ON <3>", A}, {3002, "POWER OFF <3>", nullptr}}},
+                      CloneCase{"a placeholder of Common/All never replaces a real function",
+                                1,
+                                1,
+                                false,
+                                {Record(1101, "INPUT 1 <1>", B)},
+                                {{101, "INPUT 1", nullptr}, {1101, "INPUT 1 <1>", B}},
+                                true},
+                      CloneCase{"a real function of the target number gives way",
+                                3,
+                                3,
+                                false,
+                                {Record(1001, "POWER ON <1>", A), Record(3001, "Old power", B)},
+                                {{3001, "POWER ON <3>", A}}},
+                      CloneCase{"a name another function bears becomes a copy name",
+                                3,
+                                3,
+                                false,
+                                {Record(1001, "POWER ON <1>", A), Record(3001, "Old power", B),
+                                 Record(3000, "POWER ON <3>", C)},
+                                {{3001, "POWER ON <3>_copy01", A}, {3000, "POWER ON <3>", C}}},
+                      CloneCase{"the custom function replaces its earlier copy",
+                                2,
+                                2,
+                                false,
+                                {Record(1000, "Macro <1>", A), Record(2000, "Macro <2>", B)},
+                                {{2000, "Macro <2>", A}}}),
+    [](const ::testing::TestParamInfo<CloneCase> &info) { return "Case" + std::to_string(info.index); });
+
+// Without a switch output shown, nothing happens and nothing is recorded.
+TEST_F(FormFunctionsTest, CloneOnCommonAllDoesNothing)
+{
+    library.swout = 2;
+    Add(Record(1001, "POWER ON <1>", A));
+    Show();
+    ClickTab(0);
+    ClickForm(IDC_CLONE_OUTPUT1);
+    EXPECT_EQ(UndoSteps(), 0u);
+}
+
+} // namespace
