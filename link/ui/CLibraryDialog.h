@@ -4,8 +4,8 @@
 #include "link/ui/CControllerSettings.h"
 #include "link/ui/IDevicePropertiesView.h"
 #include "model/UndoTypes.h"
-#include "signal/ui/IFunctionDialogOwner.h"
 #include "signal/ui/CProtocolPresets.h"
+#include "signal/ui/IFunctionDialogOwner.h"
 
 #include <QHash>
 #include <QString>
