@@ -49,9 +49,12 @@ void CListFrame::BeginCellEdit(int row, int column)
     if (column == kColumnShow)
         return;
     m_nEditTab = m_nCurrentTab;
-    // The repeat settings are edited in the form; the list opens no editor for them.
-    if (column == kColumnRepeat)
+    // The repeat settings are edited in the form's repeat dialog; the list
+    // opens no editor for them.
+    if (column == kColumnRepeat) {
+        m_pMainFrame->OnCommand(ID_REPEAT_SETTINGS);
         return;
+    }
 
     // One editor at a time: one still open ends as a loss of focus would.
     EndCellEdit();

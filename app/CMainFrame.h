@@ -111,6 +111,9 @@ public:
     void PasteClipboard() override;
     int SelectionKind() const override { return m_nSelectionKind; }
     void SetSelectionKind(int kind) override;
+    // Command 1252 of the function list's repeat cell: the form's repeat
+    // dialog on the selected function.
+    void OnRepeatSettings();
     void SelectLibrary(CSLibrary *library);
     void RefreshAfterChange(UndoObjectKind kind, void *object) override;
     void RefreshAfterModify(UndoObjectKind kind) override;

@@ -5,6 +5,7 @@
 
 #include "app/IFunctionListView.h"
 #include "app/ILibraryExplorerView.h"
+#include "link/ui/CLibraryDialog.h"
 #include "link/ui/IDevicePropertiesView.h"
 #include "model/CSLibrary.h"
 #include "model/CUndoStep.h"
@@ -42,6 +43,7 @@ constexpr Command Commands[] = {
     {ID_EDIT_REDO, &CMainFrame::OnEditRedo},
     {ID_ABOUT, &CMainFrame::OnAbout},
     {ID_CUSTOMIZE, &CMainFrame::OnCustomize},
+    {ID_REPEAT_SETTINGS, &CMainFrame::OnRepeatSettings},
 };
 
 enum class Modifier {
@@ -210,6 +212,12 @@ bool CMainFrame::RemoteProject() const
 void CMainFrame::SetSelectionKind(int kind)
 {
     m_nSelectionKind = kind;
+}
+
+void CMainFrame::OnRepeatSettings()
+{
+    if (m_pDeviceForm)
+        m_pDeviceForm->OnRepeatSettings();
 }
 
 int CMainFrame::CurrentFunctionTab() const

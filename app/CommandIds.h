@@ -29,6 +29,8 @@ constexpr int ID_EDIT_UNDO = 222;
 constexpr int ID_EDIT_REDO = 223;
 constexpr int ID_ABOUT = 359;
 constexpr int ID_CUSTOMIZE = CRibbonBar::CustomizeCommand; // the ribbon's context menu
+// The function list's repeat cell: the repeat dialog of the "Device Properties" form.
+constexpr int ID_REPEAT_SETTINGS = 1252;
 
 // Docking panes.
 constexpr int ID_PANE_DEVICE = 4000;

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CDialogLibrary;
@@ -69,6 +70,11 @@ public:
     // library; those on one function act on the one selected in the function
     // list, and only while the list holds the frame's selection. Each change
     // is one undo step; without what it needs, a command does nothing.
+    // The function dialogs: command 1252 of the function list's repeat cell,
+    // "Learn / Edit" and "Prog. Remote".
+    void OnRepeatSettings();
+    void OnLearnEdit();
+    void OnProgRemote();
     void OnAddFunction();
     void OnDeleteFunction();
     void OnDuplicateFunction();
@@ -212,6 +218,13 @@ private:
 
     // Function commands' steps (CLibraryDialogFunctions.cpp).
     void ConnectFunctionCommands();
+    enum class FunctionDialog { Repeat, Learn, Remote };
+    // Runs a function dialog on a copy of the selected function, lending it
+    // the form's shared options and taking them back.
+    void RunFunctionDialog(FunctionDialog kind);
+    // The dialog's copy of the function name as one undo step.
+    void CommitEditedFunction(IDeviceFormHost &frame, CSLibrary &library, const QString &name,
+                              std::unique_ptr<CLibraryKeyData> copy);
     // The function selected in the function list while the list holds the
     // frame's selection; null otherwise.
     CLibraryKeyData *SelectedFunction() const;

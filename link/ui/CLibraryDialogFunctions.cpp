@@ -1,6 +1,7 @@
 // The "Device Properties" form's commands on the IR functions of the current
-// device library: add, delete, duplicate, "Clone Output 1", Pronto HEX
-// import and Open API export. Each change is one undo step for the frame.
+// device library: the three function dialogs, add, delete, duplicate,
+// "Clone Output 1", Pronto HEX import and Open API export. Each change is one
+// undo step for the frame.
 #include "link/ui/CLibraryDialog.h"
 
 #include "link/ui/IDeviceFormHost.h"
@@ -11,11 +12,15 @@
 #include "model/FunctionNames.h"
 #include "model/UniqueNames.h"
 #include "platform/CWaitCursor.h"
+#include "signal/ui/CDialogLearn.h"
 #include "signal/ui/CDialogOpenAPI.h"
 #include "signal/ui/CDialogPromtoHex.h"
+#include "signal/ui/CDialogRepeat.h"
+#include "signal/ui/CDialogURemote.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -120,6 +125,8 @@ void CLibraryDialog::ConnectFunctionCommands()
         int id;
         void (CLibraryDialog::*handler)();
     } buttons[] = {
+        {IDC_LEARN_EDIT, &CLibraryDialog::OnLearnEdit},
+        {IDC_PROG_REMOTE, &CLibraryDialog::OnProgRemote},
         {IDC_ADD_FUNCTION, &CLibraryDialog::OnAddFunction},
         {IDC_DELETE_FUNCTION, &CLibraryDialog::OnDeleteFunction},
         {IDC_DUPLICATE, &CLibraryDialog::OnDuplicateFunction},
@@ -143,6 +150,122 @@ CLibraryKeyData *CLibraryDialog::SelectedFunction() const
     if (!frame || !library || frame->SelectionKind() != FunctionKind)
         return nullptr;
     return library->FindKeyByName(library->selectedName);
+}
+
+void CLibraryDialog::OnRepeatSettings()
+{
+    RunFunctionDialog(FunctionDialog::Repeat);
+}
+
+void CLibraryDialog::OnLearnEdit()
+{
+    RunFunctionDialog(FunctionDialog::Learn);
+}
+
+void CLibraryDialog::OnProgRemote()
+{
+    RunFunctionDialog(FunctionDialog::Remote);
+}
+
+void CLibraryDialog::RunFunctionDialog(FunctionDialog kind)
+{
+    IDeviceFormHost *frame = MainFrame();
+    CSLibrary *library = CurrentLibrary();
+    const CLibraryKeyData *key = SelectedFunction();
+    if (!key)
+        return;
+    const QString name = key->name;
+    std::unique_ptr<CLibraryKeyData> copy = library->CloneKey(name);
+    if (!copy)
+        return;
+
+    std::unique_ptr<CFunctionDialogBase> dialog;
+    CDialogRepeat *repeat = nullptr;
+    CLearningDialogBase *learning = nullptr;
+    if (kind == FunctionDialog::Repeat) {
+        dialog = std::make_unique<CDialogRepeat>(this);
+        repeat = static_cast<CDialogRepeat *>(dialog.get());
+    } else {
+        if (kind == FunctionDialog::Learn)
+            dialog = std::make_unique<CDialogLearn>(this);
+        else
+            dialog = std::make_unique<CDialogURemote>(this);
+        learning = static_cast<CLearningDialogBase *>(dialog.get());
+    }
+    // Learned codes reach the dialog while it runs, and never after.
+    ILearningDialog *&recorded = kind == FunctionDialog::Repeat  ? m_pRepeatDlg
+                                 : kind == FunctionDialog::Learn ? m_pLearnDlg
+                                                                 : m_pRemoteDlg;
+    recorded = repeat ? static_cast<ILearningDialog *>(repeat) : learning;
+    const auto forget = qScopeGuard([&recorded] { recorded = nullptr; });
+
+    dialog->m_strNotation = library->encrypt;
+    dialog->m_pOwner = this;
+    dialog->SetFunction(copy.get());
+    // A code learned while no dialog was open is offered once.
+    if (!m_strLearnedCode.isEmpty()) {
+        if (repeat)
+            repeat->SetBurstText(m_strLearnedCode);
+        else
+            learning->OnBurstLearned(m_strLearnedCode);
+        m_strLearnedCode.clear();
+    }
+    dialog->m_nTimeWindow = m_nTimeWindow;
+    dialog->m_bLearning = m_bLearning;
+    dialog->m_bSingleBurst = m_nSingleBurst != 0;
+    if (learning) {
+        const QString address = learning->m_presets.m_strLastAddress;
+        learning->m_presets = m_presets;
+        if (m_presets.m_strLastAddress.isEmpty())
+            learning->m_presets.m_strLastAddress = address;
+    }
+
+    if (dialog->DoModal() == QDialog::Accepted) {
+        m_nTimeWindow = dialog->m_nTimeWindow;
+        if (dialog->m_bModified) {
+            if (learning)
+                m_presets = learning->m_presets;
+            CommitEditedFunction(*frame, *library, name, std::move(copy));
+        }
+    }
+    dialog.reset();
+
+    Button(IDC_SINGLE_BURST)->setChecked(m_nSingleBurst != 0);
+    m_bEditorDebug = false;
+    if (m_bLearning) {
+        if (m_bFunctionSaved)
+            frame->SelectNextFunction();
+        m_strLearnBuffer.clear();
+    }
+}
+
+void CLibraryDialog::CommitEditedFunction(IDeviceFormHost &frame, CSLibrary &library, const QString &name,
+                                          std::unique_ptr<CLibraryKeyData> copy)
+{
+    // The library is the frame's and its function still there: the dialog
+    // ran modally, but the frame may have taken either away meanwhile.
+    CLibraryKeyData *key = library.FindKeyByName(name);
+    if (frame.CurrentLibrary() != &library || !key)
+        return;
+    copy->unchanged = 0;
+    copy->defined = 1;
+    // One name is one function: a new name is stored as the list stores a
+    // typed one, and one another function bears becomes a copy name.
+    if (copy->name != name) {
+        const QString cleaned = CleanCellText(copy->name);
+        copy->name = cleaned.isEmpty() ? name : UniqueFunctionName(library, cleaned, key);
+    }
+    const bool selected = library.selectedName == name;
+    const QString newName = copy->name;
+    auto step = std::make_unique<CUndoStep>(UndoOperation::Modified, UndoObjectKind::Function);
+    step->AddObject(key);
+    step->AddAfter(std::move(copy));
+    step->SetLibrary(&library);
+    frame.PushUndo(std::move(step));
+    // A renamed function stays the selected one.
+    if (selected)
+        library.SelectKey(newName);
+    m_bFunctionSaved = true;
 }
 
 void CLibraryDialog::OnAddFunction()

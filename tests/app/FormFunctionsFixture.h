@@ -30,6 +30,7 @@ protected:
         auto *button = qobject_cast<QAbstractButton *>(Form()->Control(id));
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->isVisible());
+        ASSERT_TRUE(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
     }
     // Selects a function of the shown tab by a click on its row.
