@@ -4,12 +4,64 @@
 #include "model/CLibraryKeyData.h"
 #include "model/CSLibrary.h"
 
+#include "signal/AdjustProtocol.h"
+#include "signal/ProntoHex.h"
+#include "signal/PulseDistanceGenerators.h"
+#include "signal/ui/CreateAccordingProtocol.h"
+#include "signal/ui/FunctionDialogIds.h"
+#include "signal/ui/ProtocolDialogIds.h"
+
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 
 namespace
 {
 
-const QString kPower = QStringLiteral("[38000]9000-4500 560-65535 ");
+const QString kPronto = QStringLiteral("0000 006D 0001 0001 0156 00AB 0015 0040");
+
+QString Nec(const char *address, const char *code)
+{
+    bool ok = false;
+    const QString burst = BuildNecBurst(QString::fromLatin1(address), QString::fromLatin1(code), ok);
+    EXPECT_TRUE(ok);
+    return burst;
+}
+
+QString ProntoData()
+{
+    bool ok = false;
+    const QString data = ParseProntoHex(kPronto, ok);
+    EXPECT_TRUE(ok);
+    return data;
+}
+
+// A row of the function list as Rows() gives it, for a function of
+// "Common/All" whose data is a carrier and a burst.
+QString Row(const QString &id, const QString &action, const QString &name, const QString &data,
+            const QString &description = QString())
+{
+    const qsizetype end = data.indexOf(u']');
+    return QStringList{id,         action, name, data.mid(1, end - 1), data.mid(end + 1), "Default / Default",
+                       description}
+        .join(QStringLiteral(" | "));
+}
+
+// A burst as a controller learns it: every duration a little off, the end
+// gap kept.
+QString Jittered(const QString &burst)
+{
+    QStringList pairs = burst.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        const QStringList parts = pairs[i].split(u'-');
+        const int mark = parts[0].toInt() * (i % 2 ? 103 : 98) / 100;
+        const int space = parts[1].toInt();
+        pairs[i] =
+            QStringLiteral("%1-%2").arg(mark).arg(space == 65535 ? space : space * (i % 3 ? 97 : 104) / 100);
+    }
+    return pairs.join(u' ') + u' ';
+}
 
 // One user's session from the first start to the listing: a new library, a
 // model, its functions made and edited, saved, the program started again on
@@ -42,16 +94,137 @@ public:
     void NewLibrary();
     void NewModel();
     void PointFormAtController();
+    void AddFunctions();
+    void CreateNecFunction();
+    void ImportProntoHex();
+    void LearnAndAdjust();
     void DefineStandardFunctions();
     void EditCellUndoRedo();
     void SaveAndClose();
     void StartAgain();
+    void TestFunction();
     void ExportListing();
     void CloseUnsaved();
 
 protected:
+    // A click on the function's name makes it the selected one.
+    void SelectFunction(const QString &name)
+    {
+        ClickCell(RowOf(name), 2);
+        ASSERT_EQ(Frame()->m_pCurrentLibrary->selectedName, name);
+    }
+    template <class Control> static Control *Find(QDialog &dialog, int id)
+    {
+        return dialog.findChild<Control *>(QString::number(id));
+    }
+    static void ClickIn(QDialog &dialog, int id)
+    {
+        auto *button = Find<QAbstractButton>(dialog, id);
+        ASSERT_NE(button, nullptr) << id;
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
+    }
+
     mutable std::unique_ptr<CSLibraryManager> m_saved;
 };
+
+// "Add Function" adds "New", then a free name of it, to "Common/All".
+void WholeWorkflow::AddFunctions()
+{
+    const size_t steps = Frame()->m_undoHistory.undoList.size();
+    ClickForm(IDC_ADD_FUNCTION);
+    ClickForm(IDC_ADD_FUNCTION);
+    EXPECT_EQ(Frame()->m_undoHistory.undoList.size(), steps + 2);
+    EXPECT_EQ(Rows(),
+              (QStringList{" | CUSTOM | New |  |  | Default / Default | ",
+                           " | CUSTOM | New_copy01 |  |  | Default / Default | ",
+                           "1 | POWER ON | POWER ON | 38000 | 9000-4500 560-65535  | Default / Default | "}));
+}
+
+// "Learn / Edit" on "New": the NEC generator of "Create According Protocol"
+// makes its burst, and the function is renamed in the same dialog.
+void WholeWorkflow::CreateNecFunction()
+{
+    SelectFunction("New");
+    QStringList titles;
+    AnswerNextDialog([this, &titles](QDialog &learn) {
+        titles << learn.windowTitle();
+        TypeOver(Find<QLineEdit>(learn, FunctionDialogIds::IDC_NAME), "TV NEC");
+        QGroupBox *result = Find<QGroupBox>(learn, FunctionDialogIds::IDC_RESULT_GROUP);
+        // The generator is the next dialog, over this one.
+        AnswerNextDialog([&titles](QDialog &nec) {
+            titles << nec.windowTitle();
+            TypeOver(Find<QLineEdit>(nec, ProtocolDialogIds::IDC_ADDRESS), "FB04");
+            TypeOver(Find<QLineEdit>(nec, ProtocolDialogIds::IDC_CODE), "08");
+            ClickDialogButton(nec, "OK");
+        });
+        ClickIn(learn, IDC_CREATE_NEC);
+        EXPECT_EQ(result->title(), "Result Function ( Protocol: NEC [ Addr=FB04, Code=08 ] )");
+        EXPECT_EQ(Find<QLineEdit>(learn, FunctionDialogIds::IDC_FREQUENCY)->text(), "38000");
+        ClickDialogButton(learn, "OK");
+    });
+    ClickForm(IDC_LEARN_EDIT);
+    EXPECT_EQ(titles, (QStringList{"Function Properties", "Import from NEC Protocol"}));
+    const QString nec = Nec("FB04", "08");
+    const int row = RowOf("TV NEC");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(Cell(row, 3), "38000");
+    EXPECT_EQ(Cell(row, 4), nec);
+    EXPECT_EQ(RowOf("New"), -1);
+    EXPECT_EQ(Frame()->m_pCurrentLibrary->FindKeyByName("TV NEC")->data, "[38000]" + nec);
+}
+
+// "Pronto HEX" on "New_copy01": the pasted code becomes its data.
+void WholeWorkflow::ImportProntoHex()
+{
+    SelectFunction("New_copy01");
+    QString title;
+    AnswerNextDialog([&title](QDialog &pronto) {
+        title = pronto.windowTitle();
+        QTest::keyClicks(pronto.findChild<QPlainTextEdit *>(), kPronto);
+        ClickDialogButton(pronto, "OK");
+    });
+    ClickForm(IDC_PRONTO_HEX);
+    EXPECT_EQ(title, "Import from Pronto HEX");
+    bool ok = false;
+    const QString data = ParseProntoHex(kPronto, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(Frame()->m_pCurrentLibrary->FindKeyByName("New_copy01")->data, data);
+    const int row = RowOf("New_copy01");
+    EXPECT_EQ("[" + Cell(row, 3) + "]" + Cell(row, 4), data);
+}
+
+// "Learn / Edit" on "POWER ON": the controller learns a code a little off
+// the NEC timings, "Adjust to Protocol" NEC makes it exact.
+void WholeWorkflow::LearnAndAdjust()
+{
+    SelectFunction("POWER ON");
+    const QString learned = Jittered(Nec("EF10", "20"));
+    const int connection = m_controller.Connections();
+    AnswerNextDialog([&](QDialog &learn) {
+        ClickIn(learn, FunctionDialogIds::IDC_START_LEARNING);
+        ASSERT_TRUE(m_controller.WaitForReceived(connection, 28));
+        EXPECT_EQ(m_controller.Received(connection), "SEQNFFFFFFFFFFFF\rSPC IRL 00\r");
+        m_controller.Push(("/#RD[38000]" + learned + "/#TO").toLatin1());
+        QLabel *slot = Find<QLabel>(learn, FunctionDialogIds::IDC_SLOT_LABEL1);
+        EXPECT_TRUE(QTest::qWaitFor([slot] { return slot->text() != "Protocol: No data"; }, 5000));
+        EXPECT_EQ(slot->text(), "Protocol: NEC [ Addr=EF10, Code=20 ];      Freq: 38000");
+        ClickIn(learn, FunctionDialogIds::IDC_STOP_LEARNING);
+        EXPECT_TRUE(m_controller.WaitForAllClosed());
+        ClickIn(learn, 1031); // "Adjust to Protocol": NEC
+        EXPECT_EQ(Find<QGroupBox>(learn, FunctionDialogIds::IDC_RESULT_GROUP)->title(),
+                  "Result Function ( Protocol: NEC [ Addr=EF10, Code=20 ] )");
+        ClickDialogButton(learn, "OK");
+    });
+    ClickForm(IDC_LEARN_EDIT);
+    EXPECT_EQ(m_controller.Received(connection), "SEQNFFFFFFFFFFFF\rSPC IRL 00\r"
+                                                 "SPC IRL OFF\r\nSEQFFFFFFFFFFFFF\r");
+    const QString adjusted = Frame()->m_pCurrentLibrary->FindKeyByName("POWER ON")->data;
+    EXPECT_EQ(adjusted, "[38000]" + Nec("EF10", "20"));
+    EXPECT_EQ(Cell(RowOf("POWER ON"), 4), Nec("EF10", "20"));
+    EXPECT_FALSE(Frame()->IsControllerConnected());
+    EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
+}
 
 void WholeWorkflow::FirstStart()
 {
@@ -166,7 +339,9 @@ void WholeWorkflow::SaveAndClose()
     ClickRibbon("Save");
     EXPECT_EQ(Title(), "Solvane (" + LibraryFile() + ")");
     EXPECT_TRUE(Frame()->m_undoHistory.undoList.empty());
-    EXPECT_EQ(SavedFunctions(), QStringList{"1 POWER ON " + kPower});
+    EXPECT_EQ(SavedFunctions(),
+              (QStringList{"0 New_copy01 " + ProntoData(), "1 POWER ON [38000]" + Nec("EF10", "20"),
+                           "0 TV NEC [38000]" + Nec("FB04", "08")}));
     EXPECT_EQ(SavedModel()->FindKeyByName("POWER ON")->description, "Main power");
 
     // Nothing is left unsaved, so nothing is asked.
@@ -191,8 +366,25 @@ void WholeWorkflow::StartAgain()
     ClickTreeItem({"Den_IR", "Acme", "Television", "TV-1"});
     EXPECT_EQ(Caption(), "Acme / Television / TV-1");
     EXPECT_EQ(Rows(),
-              QStringList{
-                  "1 | POWER ON | POWER ON | 38000 | 9000-4500 560-65535  | Default / Default | Main power"});
+              (QStringList{Row("", "CUSTOM", "New_copy01", ProntoData()),
+                           Row("1", "POWER ON", "POWER ON", "[38000]" + Nec("EF10", "20"), "Main power"),
+                           Row("", "CUSTOM", "TV NEC", "[38000]" + Nec("FB04", "08"))}));
+}
+
+// "Test Function" sends the stored code of the selected function to the
+// controller the form points at, framed by the set-up and the close.
+void WholeWorkflow::TestFunction()
+{
+    SelectFunction("POWER ON");
+    const int connection = m_controller.Connections();
+    ClickForm(IDC_TEST_FUNCTION);
+    ASSERT_TRUE(m_controller.WaitForAllClosed());
+    const QByteArray stored = Frame()->m_pCurrentLibrary->FindKeyByName("POWER ON")->data.toLatin1();
+    EXPECT_EQ(m_controller.Received(connection),
+              "SEQNFFFFFFFFFFFF\r/#IRN01*" + stored + QByteArray(1, '\0') + "#/SEQFFFFFFFFFFFFF\r");
+    EXPECT_EQ(m_controller.Connections(), connection + 1);
+    EXPECT_FALSE(Frame()->IsControllerConnected());
+    EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
 }
 
 // The listing goes next to the library file, every burst as its NEC text.
@@ -209,20 +401,26 @@ void WholeWorkflow::ExportListing()
 
     // The flag as the box would set it, were it enabled.
     Frame()->SetShowProtocol(true);
-    EXPECT_EQ(Cell(RowOf("POWER ON"), 4), "[Not Recognized]");
+    EXPECT_EQ(Cell(RowOf("New_copy01"), 4), "[Not Recognized]");
+    EXPECT_EQ(Cell(RowOf("POWER ON"), 4), "NEC: EF10-DF20");
+    EXPECT_EQ(Cell(RowOf("TV NEC"), 4), "NEC: FB04-F708");
+    const QStringList shown = Rows();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_E, Qt::ControlModifier);
-    const QByteArray header = "        ID     Name                                 Frequncy   Command" +
-                              QByteArray(93, ' ') + "Repeat/Delay\r\n\r\n";
-    const QByteArray power = "         1. POWER ON" + QByteArray(32, ' ') + "[38000]  [Not Recognized]" +
-                             QByteArray(84, ' ') + " Default / Default\r\n";
-    const QByteArray expected = "TV-1\r\n\r\n Outputs number: 0\r\n Commands number: 116   \r\n\r\n" +
-                                header + "  Common / All outputs:\r\n\r\n" + power;
+    const auto line = [](const QByteArray &id, const QByteArray &name, const QByteArray &carrier,
+                         const QByteArray &command) {
+        return "     " + id.rightJustified(5, ' ') + ". " + name.leftJustified(40, ' ') +
+               carrier.leftJustified(9, ' ') + command.leftJustified(100, ' ') + " Default / Default\r\n";
+    };
+    const QByteArray expected =
+        "TV-1\r\n\r\n Outputs number: 0\r\n Commands number: 118   \r\n\r\n"
+        "        ID     Name                                 Frequncy   Command" +
+        QByteArray(93, ' ') + "Repeat/Delay\r\n\r\n" + "  Common / All outputs:\r\n\r\n" +
+        line("", "New_copy01", ProntoData().left(7).toLatin1(), "[Not Recognized]") +
+        line("1", "POWER ON", "[38000]", "NEC: EF10-DF20") + line("", "TV NEC", "[38000]", "NEC: FB04-F708");
     EXPECT_EQ(FileBytes(listing).toStdString(), expected.toStdString());
     // The list shows what it showed before.
-    EXPECT_EQ(
-        Rows(),
-        QStringList{"1 | POWER ON | POWER ON | 38000 | [Not Recognized] | Default / Default | Main power"});
+    EXPECT_EQ(Rows(), shown);
     Frame()->SetShowProtocol(false);
 }
 
@@ -234,7 +432,7 @@ void WholeWorkflow::CloseUnsaved()
     QLineEdit *box = EditCell(RowOf("POWER ON"), 2, "Power");
     ASSERT_NE(box, nullptr);
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(RowOf("Power"), 0);
+    EXPECT_EQ(RowOf("Power"), 1);
 
     QString question;
     AnswerNextDialog([&question](QDialog &dialog) {
@@ -244,7 +442,7 @@ void WholeWorkflow::CloseUnsaved()
     EXPECT_FALSE(CloseApp());
     EXPECT_EQ(question, "Library was not Saved!");
     EXPECT_TRUE(Frame()->isVisible());
-    EXPECT_EQ(RowOf("Power"), 0);
+    EXPECT_EQ(RowOf("Power"), 1);
 
     AnswerNextDialog([](QDialog &dialog) { ClickDialogButton(dialog, "None"); });
     ASSERT_TRUE(CloseApp());
@@ -262,9 +460,14 @@ TEST_F(WholeWorkflow, FromTheFirstStartToTheListing)
         &WholeWorkflow::NewModel,
         &WholeWorkflow::PointFormAtController,
         &WholeWorkflow::DefineStandardFunctions,
+        &WholeWorkflow::AddFunctions,
+        &WholeWorkflow::CreateNecFunction,
+        &WholeWorkflow::ImportProntoHex,
+        &WholeWorkflow::LearnAndAdjust,
         &WholeWorkflow::EditCellUndoRedo,
         &WholeWorkflow::SaveAndClose,
         &WholeWorkflow::StartAgain,
+        &WholeWorkflow::TestFunction,
         &WholeWorkflow::ExportListing,
         &WholeWorkflow::CloseUnsaved,
     };
