@@ -29,22 +29,29 @@ QString Nec(const char *address, const char *code)
     return burst;
 }
 
-QString ProntoData()
-{
-    bool ok = false;
-    const QString data = ParseProntoHex(kPronto, ok);
-    EXPECT_TRUE(ok);
-    return data;
-}
+// What the user made of one function; the list, the saved file and the
+// listing are checked against it.
+struct Made {
+    int id = 0;
+    QString data;
+    QString description;
+    QString command = QStringLiteral("[Not Recognized]"); // the listing's NEC text
+};
 
-// A row of the function list as Rows() gives it, for a function of
-// "Common/All" whose data is a carrier and a burst.
-QString Row(const QString &id, const QString &action, const QString &name, const QString &data,
-            const QString &description = QString())
+// The row of the function list that shows a function of "Common/All", as
+// Rows() gives it.
+QString Row(const QString &name, const Made &made)
 {
-    const qsizetype end = data.indexOf(u']');
-    return QStringList{id,         action, name, data.mid(1, end - 1), data.mid(end + 1), "Default / Default",
-                       description}
+    const qsizetype end = made.data.indexOf(u']');
+    const QString carrier = end > 5 ? made.data.mid(1, end - 1) : QString();
+    const QString burst = end > 5 ? made.data.mid(end + 1) : QString();
+    return QStringList{made.id % 1000 ? QString::number(made.id) : QString(),
+                       CSLibrary::GetFunctionName(made.id),
+                       name,
+                       carrier,
+                       burst,
+                       "Default / Default",
+                       made.description}
         .join(QStringLiteral(" | "));
 }
 
@@ -87,6 +94,50 @@ protected:
                     functions << QStringLiteral("%1 %2 %3").arg(record->id).arg(record->name, record->data);
         return functions;
     }
+    // The file lists the functions by name, as its JSON object orders them.
+    QStringList ExpectedSaved() const
+    {
+        QStringList functions;
+        for (auto made = m_made.cbegin(); made != m_made.cend(); ++made)
+            functions << QStringLiteral("%1 %2 %3").arg(made->id).arg(made.key(), made->data);
+        return functions;
+    }
+    // The list orders them by name, whatever the case.
+    QStringList NamesInListOrder() const
+    {
+        QStringList names = m_made.keys();
+        names.sort(Qt::CaseInsensitive);
+        return names;
+    }
+    QStringList ExpectedRows() const
+    {
+        QStringList rows;
+        for (const QString &name : NamesInListOrder())
+            rows << Row(name, m_made[name]);
+        return rows;
+    }
+    QByteArray ExpectedListing() const
+    {
+        // A function with a standard number takes the place of its placeholder.
+        qsizetype records = 116;
+        for (const Made &made : m_made)
+            records += made.id == 0 ? 1 : 0;
+        QByteArray text =
+            "TV-1\r\n\r\n Outputs number: 0\r\n Commands number: " + QByteArray::number(records) +
+            "   \r\n\r\n        ID     Name                                 Frequncy   Command" +
+            QByteArray(93, ' ') + "Repeat/Delay\r\n\r\n  Common / All outputs:\r\n\r\n";
+        for (const QString &name : NamesInListOrder()) {
+            const Made &made = m_made[name];
+            const qsizetype end = made.data.indexOf(u']');
+            if (end <= 5)
+                continue; // no carrier, no line
+            const QByteArray id = made.id % 1000 ? QByteArray::number(made.id) : QByteArray();
+            text += "     " + id.rightJustified(5, ' ') + ". " + name.toLatin1().leftJustified(40, ' ') +
+                    made.data.left(end + 1).toLatin1().leftJustified(9, ' ') +
+                    made.command.toLatin1().leftJustified(100, ' ') + " Default / Default\r\n";
+        }
+        return text;
+    }
 
 public:
     // The steps, in the user's order.
@@ -126,6 +177,7 @@ protected:
     }
 
     mutable std::unique_ptr<CSLibraryManager> m_saved;
+    QMap<QString, Made> m_made; // by name
 };
 
 // "Add Function" adds "New", then a free name of it, to "Common/All".
@@ -135,10 +187,9 @@ void WholeWorkflow::AddFunctions()
     ClickForm(IDC_ADD_FUNCTION);
     ClickForm(IDC_ADD_FUNCTION);
     EXPECT_EQ(Frame()->m_undoHistory.undoList.size(), steps + 2);
-    EXPECT_EQ(Rows(),
-              (QStringList{" | CUSTOM | New |  |  | Default / Default | ",
-                           " | CUSTOM | New_copy01 |  |  | Default / Default | ",
-                           "1 | POWER ON | POWER ON | 38000 | 9000-4500 560-65535  | Default / Default | "}));
+    m_made["New"] = Made();
+    m_made["New_copy01"] = Made();
+    EXPECT_EQ(Rows(), ExpectedRows());
 }
 
 // "Learn / Edit" on "New": the NEC generator of "Create According Protocol"
@@ -170,7 +221,9 @@ void WholeWorkflow::CreateNecFunction()
     ASSERT_GE(row, 0);
     EXPECT_EQ(Cell(row, 3), "38000");
     EXPECT_EQ(Cell(row, 4), nec);
-    EXPECT_EQ(RowOf("New"), -1);
+    m_made.remove("New");
+    m_made["TV NEC"] = {0, "[38000]" + nec, QString(), "NEC: FB04-F708"};
+    EXPECT_EQ(Rows(), ExpectedRows());
     EXPECT_EQ(Frame()->m_pCurrentLibrary->FindKeyByName("TV NEC")->data, "[38000]" + nec);
 }
 
@@ -190,8 +243,8 @@ void WholeWorkflow::ImportProntoHex()
     const QString data = ParseProntoHex(kPronto, ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(Frame()->m_pCurrentLibrary->FindKeyByName("New_copy01")->data, data);
-    const int row = RowOf("New_copy01");
-    EXPECT_EQ("[" + Cell(row, 3) + "]" + Cell(row, 4), data);
+    m_made["New_copy01"].data = data;
+    EXPECT_EQ(Rows(), ExpectedRows());
 }
 
 // "Learn / Edit" on "POWER ON": the controller learns a code a little off
@@ -217,11 +270,14 @@ void WholeWorkflow::LearnAndAdjust()
         ClickDialogButton(learn, "OK");
     });
     ClickForm(IDC_LEARN_EDIT);
-    EXPECT_EQ(m_controller.Received(connection), "SEQNFFFFFFFFFFFF\rSPC IRL 00\r"
-                                                 "SPC IRL OFF\r\nSEQFFFFFFFFFFFFF\r");
+    // Learn start, the answer to the controller's "/#RD", learn stop.
+    EXPECT_EQ(m_controller.Received(connection).toStdString(), "SEQNFFFFFFFFFFFF\rSPC IRL 00\r"
+                                                               "/!\r"
+                                                               "SPC IRL OFF\r\nSEQFFFFFFFFFFFFF\r");
     const QString adjusted = Frame()->m_pCurrentLibrary->FindKeyByName("POWER ON")->data;
     EXPECT_EQ(adjusted, "[38000]" + Nec("EF10", "20"));
-    EXPECT_EQ(Cell(RowOf("POWER ON"), 4), Nec("EF10", "20"));
+    m_made["POWER ON"] = {1, adjusted, QString(), "NEC: EF10-DF20"};
+    EXPECT_EQ(Rows(), ExpectedRows());
     EXPECT_FALSE(Frame()->IsControllerConnected());
     EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
 }
@@ -315,23 +371,37 @@ void WholeWorkflow::DefineStandardFunctions()
 
     // "Show Standard" off: the defined function stays, the others go.
     ClickForm(IDC_SHOW_STANDARD);
-    EXPECT_EQ(Rows(),
-              QStringList{"1 | POWER ON | POWER ON | 38000 | 9000-4500 560-65535  | Default / Default | "});
+    m_made["POWER ON"] = {1, "[38000]9000-4500 560-65535 ", QString(), "[Not Recognized]"};
+    EXPECT_EQ(Rows(), ExpectedRows());
     EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
 }
 
+// A cell edited in place, then "Undo" twice, back over the learned code,
+// and "Redo" twice.
 void WholeWorkflow::EditCellUndoRedo()
 {
+    const QStringList beforeLearning = {
+        Row("New_copy01", m_made["New_copy01"]),
+        Row("POWER ON", {1, "[38000]9000-4500 560-65535 ", QString(), QString()}),
+        Row("TV NEC", m_made["TV NEC"])};
+    const QStringList learned = Rows();
     QLineEdit *box = EditCell(RowOf("POWER ON"), 6, "Main power");
     ASSERT_NE(box, nullptr);
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(Cell(RowOf("POWER ON"), 6), "Main power");
+    m_made["POWER ON"].description = "Main power";
+    EXPECT_EQ(Rows(), ExpectedRows());
 
     ClickRibbon("Undo");
-    EXPECT_EQ(Cell(RowOf("POWER ON"), 6), "");
+    EXPECT_EQ(Rows(), learned);
+    ClickRibbon("Undo");
+    EXPECT_EQ(Rows(), beforeLearning);
     ClickRibbon("Redo");
-    EXPECT_EQ(Cell(RowOf("POWER ON"), 6), "Main power");
+    EXPECT_EQ(Rows(), learned);
+    ClickRibbon("Redo");
+    EXPECT_EQ(Rows(), ExpectedRows());
     EXPECT_EQ(Caption(), "Acme / Television / TV-1");
+    EXPECT_EQ(Title(), "Solvane (" + LibraryFile() + ")");
 }
 
 void WholeWorkflow::SaveAndClose()
@@ -339,9 +409,7 @@ void WholeWorkflow::SaveAndClose()
     ClickRibbon("Save");
     EXPECT_EQ(Title(), "Solvane (" + LibraryFile() + ")");
     EXPECT_TRUE(Frame()->m_undoHistory.undoList.empty());
-    EXPECT_EQ(SavedFunctions(),
-              (QStringList{"0 New_copy01 " + ProntoData(), "1 POWER ON [38000]" + Nec("EF10", "20"),
-                           "0 TV NEC [38000]" + Nec("FB04", "08")}));
+    EXPECT_EQ(SavedFunctions(), ExpectedSaved());
     EXPECT_EQ(SavedModel()->FindKeyByName("POWER ON")->description, "Main power");
 
     // Nothing is left unsaved, so nothing is asked.
@@ -365,10 +433,7 @@ void WholeWorkflow::StartAgain()
 
     ClickTreeItem({"Den_IR", "Acme", "Television", "TV-1"});
     EXPECT_EQ(Caption(), "Acme / Television / TV-1");
-    EXPECT_EQ(Rows(),
-              (QStringList{Row("", "CUSTOM", "New_copy01", ProntoData()),
-                           Row("1", "POWER ON", "POWER ON", "[38000]" + Nec("EF10", "20"), "Main power"),
-                           Row("", "CUSTOM", "TV NEC", "[38000]" + Nec("FB04", "08"))}));
+    EXPECT_EQ(Rows(), ExpectedRows());
 }
 
 // "Test Function" sends the stored code of the selected function to the
@@ -401,24 +466,12 @@ void WholeWorkflow::ExportListing()
 
     // The flag as the box would set it, were it enabled.
     Frame()->SetShowProtocol(true);
-    EXPECT_EQ(Cell(RowOf("New_copy01"), 4), "[Not Recognized]");
-    EXPECT_EQ(Cell(RowOf("POWER ON"), 4), "NEC: EF10-DF20");
-    EXPECT_EQ(Cell(RowOf("TV NEC"), 4), "NEC: FB04-F708");
+    for (const QString &name : NamesInListOrder())
+        EXPECT_EQ(Cell(RowOf(name), 4), m_made[name].command);
     const QStringList shown = Rows();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_E, Qt::ControlModifier);
-    const auto line = [](const QByteArray &id, const QByteArray &name, const QByteArray &carrier,
-                         const QByteArray &command) {
-        return "     " + id.rightJustified(5, ' ') + ". " + name.leftJustified(40, ' ') +
-               carrier.leftJustified(9, ' ') + command.leftJustified(100, ' ') + " Default / Default\r\n";
-    };
-    const QByteArray expected =
-        "TV-1\r\n\r\n Outputs number: 0\r\n Commands number: 118   \r\n\r\n"
-        "        ID     Name                                 Frequncy   Command" +
-        QByteArray(93, ' ') + "Repeat/Delay\r\n\r\n" + "  Common / All outputs:\r\n\r\n" +
-        line("", "New_copy01", ProntoData().left(7).toLatin1(), "[Not Recognized]") +
-        line("1", "POWER ON", "[38000]", "NEC: EF10-DF20") + line("", "TV NEC", "[38000]", "NEC: FB04-F708");
-    EXPECT_EQ(FileBytes(listing).toStdString(), expected.toStdString());
+    EXPECT_EQ(FileBytes(listing).toStdString(), ExpectedListing().toStdString());
     // The list shows what it showed before.
     EXPECT_EQ(Rows(), shown);
     Frame()->SetShowProtocol(false);
@@ -429,10 +482,11 @@ void WholeWorkflow::ExportListing()
 void WholeWorkflow::CloseUnsaved()
 {
     const QByteArray saved = FileBytes(LibraryFile());
-    QLineEdit *box = EditCell(RowOf("POWER ON"), 2, "Power");
+    const int row = RowOf("POWER ON");
+    QLineEdit *box = EditCell(row, 2, "Power");
     ASSERT_NE(box, nullptr);
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(RowOf("Power"), 1);
+    EXPECT_EQ(RowOf("Power"), row);
 
     QString question;
     AnswerNextDialog([&question](QDialog &dialog) {
@@ -442,7 +496,7 @@ void WholeWorkflow::CloseUnsaved()
     EXPECT_FALSE(CloseApp());
     EXPECT_EQ(question, "Library was not Saved!");
     EXPECT_TRUE(Frame()->isVisible());
-    EXPECT_EQ(RowOf("Power"), 1);
+    EXPECT_EQ(RowOf("Power"), row);
 
     AnswerNextDialog([](QDialog &dialog) { ClickDialogButton(dialog, "None"); });
     ASSERT_TRUE(CloseApp());

@@ -22,6 +22,7 @@
 #include "platform/CRibbonGroup.h"
 #include "platform/CRibbonTab.h"
 #include "tests/support/FakeController.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QAbstractButton>
 #include <QAction>
