@@ -55,9 +55,6 @@ CListFrame::CListFrame(QWidget *parent) : QWidget(parent)
     m_pages = new QStackedWidget(this);
     layout->addWidget(m_pages, 1);
 
-    for (int k = 0; k < kListCount; ++k)
-        CreateFunctionList(k);
-
     m_tabControl->addTab(TabText(0));
     m_tabControl->setCurrentIndex(0);
     m_nCurrentTab = 0;
@@ -67,7 +64,7 @@ CListFrame::CListFrame(QWidget *parent) : QWidget(parent)
 
 CListFrame::~CListFrame() = default;
 
-void CListFrame::CreateFunctionList(int k)
+CCheckListCtrl *CListFrame::CreateFunctionList(int k)
 {
     auto *list = new CCheckListCtrl(m_pages);
     list->setObjectName(QString::asprintf("functionList%d", k));
@@ -83,11 +80,16 @@ void CListFrame::CreateFunctionList(int k)
     list->InitCheckBoxes();
     m_pages->addWidget(list);
     m_lists[k] = list;
+    return list;
 }
 
 CCheckListCtrl *CListFrame::List(int k) const
 {
-    return k >= 0 && k < kListCount ? m_lists[k] : nullptr;
+    if (k < 0 || k >= kListCount)
+        return nullptr;
+    // Making a list changes nothing a caller sees but one more hidden page;
+    // no frame is ever made const.
+    return m_lists[k] ? m_lists[k] : const_cast<CListFrame *>(this)->CreateFunctionList(k);
 }
 
 CSLibrary *CListFrame::CurrentLibrary() const
@@ -149,8 +151,10 @@ void CListFrame::FillLists(bool keepScroll)
     CSLibrary *library = CurrentLibrary();
     if (!library) {
         RemoveAllTabs();
+        // A list not made yet is empty already.
         for (CCheckListCtrl *list : m_lists)
-            list->setRowCount(0);
+            if (list)
+                list->setRowCount(0);
         m_nCurrentTab = 0;
         m_bFilling = false;
         return;
@@ -159,12 +163,12 @@ void CListFrame::FillLists(bool keepScroll)
     const int n = LastShownOutput(library->swout);
     m_nCurrentTab = previousTab >= 0 && previousTab <= n ? previousTab : 0;
     CWaitCursor wait;
-    CCheckListCtrl *shown = m_lists[m_nCurrentTab];
+    CCheckListCtrl *shown = List(m_nCurrentTab);
     shown->setUpdatesEnabled(false);
 
     SetTabs(n);
     for (CCheckListCtrl *list : m_lists)
-        if (list->rowCount() > 0)
+        if (list && list->rowCount() > 0)
             list->setRowCount(0);
     for (const auto &record : library->Functions())
         record->listRow = -1;
@@ -172,7 +176,7 @@ void CListFrame::FillLists(bool keepScroll)
     const SortHeaderImages images = HeaderImagesFor(m_nSortMode, m_pMainFrame->m_bShowStandard);
     const auto rows = OrderOutputRows(*library, n, m_nSortMode, m_pMainFrame->m_bShowStandard);
     for (int k = 0; k <= n; ++k) {
-        CCheckListCtrl *list = m_lists[k];
+        CCheckListCtrl *list = List(k);
         list->Header()->SetImage(kColumnAction, images.action);
         list->Header()->SetImage(kColumnName, images.name);
         bool allTicked = true;

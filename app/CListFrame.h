@@ -24,9 +24,12 @@ class QTabBar;
 // showing a check list of that output's functions. Clicking a row makes its
 // function the library's selected function, which the row colours show.
 //
-// All 257 lists are made once, with the window; a refill rebuilds only the
-// tabs of the library's outputs. A row's record is found by the listRow the
-// refill gives every record it shows (-1: not shown).
+// A tab's list is made when it is first asked for: when its tab is shown or
+// filled, or by anyone calling List. A window that shows only "Common/All"
+// thus makes one list, not 257. Once made, a list stays for the window's
+// life, so switching libraries makes no list again; a refill rebuilds only
+// the tabs of the library's outputs. A row's record is found by the listRow
+// the refill gives every record it shows (-1: not shown).
 class CListFrame : public QWidget, public IFunctionListView, public ICheckListOwner
 {
     Q_OBJECT
@@ -77,6 +80,7 @@ public:
 
     void SetMainFrame(CMainFrame *frame) { m_pMainFrame = frame; }
     QTabBar *TabControl() const { return m_tabControl; }
+    // List k, made now when it does not exist yet; null for no such output.
     CCheckListCtrl *List(int k) const;
     int CurrentTab() const override { return m_nCurrentTab; }
     int SortMode() const { return m_nSortMode; }
@@ -89,7 +93,8 @@ public:
     bool m_bCommitting = false;
 
 private:
-    void CreateFunctionList(int k);
+    // Makes list k, a hidden page, in the state every list starts in.
+    CCheckListCtrl *CreateFunctionList(int k);
     void OnTabChanged(int index);
     CSLibrary *CurrentLibrary() const;
     // The record at a row of the current tab; null below the rows or without a library.
@@ -129,6 +134,7 @@ private:
     QPointer<CMyCombobox> m_pActionBox;
     QTabBar *m_tabControl = nullptr;
     QStackedWidget *m_pages = nullptr; // every list, one page each; the tab shows its output's
+    // Null until made.
     std::array<CCheckListCtrl *, kListCount> m_lists{};
     int m_nCurrentTab = 0;
     bool m_bFilling = false;

@@ -36,6 +36,55 @@ TEST_F(ListFrameTest, TabsFollowTheOutputsAndStayWithinTheLists)
     EXPECT_TRUE(list->List(256)->isVisible());
 }
 
+TEST_F(ListFrameTest, AListIsMadeWhenItsOutputIsFirstShownOrFilled)
+{
+    // The new window has the one list it shows: start-up makes no more.
+    EXPECT_EQ(list->findChildren<CCheckListCtrl *>().size(), 1);
+    EXPECT_TRUE(list->List(0)->isVisible());
+
+    Add(Record(0, QStringLiteral("Zero")));
+    CLibraryKeyData hidden = Record(3007, QStringLiteral("Three"));
+    hidden.show = 0;
+    Add(hidden);
+    Show();
+    EXPECT_EQ(list->findChildren<CCheckListCtrl *>().size(), 3);
+    ClickHeading(kColumnName);
+    ASSERT_EQ(list->SortMode(), 2);
+
+    // An output added later gets a list filled and marked as the others are.
+    library.swout = 3;
+    list->FillLists(false);
+    EXPECT_EQ(Tabs(), (QStringList{"Common/All", "Output 1", "Output 2", "Output 3"}));
+    EXPECT_EQ(Column(3, kColumnName), QStringList{"Three"});
+    EXPECT_EQ(Column(0, kColumnName), QStringList{"Zero"});
+    EXPECT_EQ(list->List(0)->Header()->Image(kColumnShow), 2);
+    EXPECT_EQ(list->List(3)->Header()->Image(kColumnShow), 1);
+    for (int k : {0, 3}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(list->List(k)->Header()->Image(kColumnAction), 3);
+        EXPECT_EQ(list->List(k)->Header()->Image(kColumnName), 11);
+    }
+    ClickTab(3);
+    EXPECT_EQ(list->CurrentTab(), 3);
+    EXPECT_TRUE(list->List(3)->isVisible());
+    EXPECT_FALSE(list->List(0)->isVisible());
+
+    // A list asked for beyond the outputs is one no refill has touched:
+    // empty, hidden, no tab of its own, the images every list starts with.
+    const CCheckListCtrl *beyond = list->List(9);
+    ASSERT_NE(beyond, nullptr);
+    EXPECT_EQ(beyond->rowCount(), 0);
+    EXPECT_FALSE(beyond->isVisible());
+    EXPECT_EQ(list->TabControl()->count(), 4);
+    EXPECT_EQ(beyond->Header()->Image(kColumnShow), 1);
+    EXPECT_EQ(beyond->Header()->Image(kColumnAction), 3);
+    EXPECT_EQ(beyond->Header()->Image(kColumnName), 10);
+    EXPECT_EQ(beyond->columnCount(), kListColumnCount);
+    EXPECT_EQ(list->List(9), beyond);
+    EXPECT_EQ(list->List(CListFrame::kListCount), nullptr);
+    EXPECT_EQ(list->List(-1), nullptr);
+}
+
 TEST_F(ListFrameTest, ARefillWithoutALibraryShowsNoList)
 {
     Add(Record(0, QStringLiteral("Kept")));
