@@ -1,5 +1,6 @@
 #include "platform/DialogUnits.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -18,10 +19,20 @@ int MulDiv(int a, int b, int c)
 
 QSize DialogUnits::BaseUnits(const QFont &font)
 {
+    // A form converts every control's rectangle with its one font, and
+    // measuring the letters is what costs: the last font's units are kept.
+    // Only the user-interface thread lays out forms.
+    static QString lastKey;
+    static QSize lastUnits;
+    const QString key = font.key();
+    if (!lastKey.isEmpty() && key == lastKey)
+        return lastUnits;
     const QFontMetrics metrics(font);
     const int letters =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return QSize((letters / 26 + 1) / 2, metrics.height());
+    lastUnits = QSize((letters / 26 + 1) / 2, metrics.height());
+    lastKey = key;
+    return lastUnits;
 }
 
 int DialogUnits::ToPixelsX(int x, QSize base)

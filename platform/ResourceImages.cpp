@@ -1,5 +1,7 @@
 #include "platform/ResourceImages.h"
 
+#include <QHash>
+
 // The resources live in a static library; naming them here keeps the linker
 // from dropping them from the executables.
 static void EnsureResources()
@@ -14,10 +16,20 @@ static void EnsureResources()
 namespace
 {
 
+// The images are built into the program and never change, and several are
+// asked for again and again (the boxes and header images by every list, the
+// icon by the frame and its caption bar): each is decoded once and then
+// shared. Only the user-interface thread asks for them.
 QImage Load(const QString &name)
 {
+    static QHash<QString, QImage> decoded;
+    const auto found = decoded.constFind(name);
+    if (found != decoded.constEnd())
+        return *found;
     EnsureResources();
-    return QImage(QStringLiteral(":/res/") + name + QStringLiteral(".png"));
+    const QImage image(QStringLiteral(":/res/") + name + QStringLiteral(".png"));
+    decoded.insert(name, image);
+    return image;
 }
 
 } // namespace

@@ -39,6 +39,9 @@ TEST(DialogUnitsTest, BaseUnitsFollowTheDialogFont)
     EXPECT_GT(smallBase.width(), 0);
     EXPECT_GT(largeBase.width(), smallBase.width());
     EXPECT_GT(largeBase.height(), smallBase.height());
+    // Each font keeps its own units, whichever was measured last.
+    EXPECT_EQ(DialogUnits::BaseUnits(small), smallBase);
+    EXPECT_EQ(DialogUnits::BaseUnits(large), largeBase);
 
     QWidget dialog;
     dialog.setFont(large);
