@@ -267,6 +267,12 @@ void WholeWorkflow::LearnAndAdjust()
         ClickIn(learn, 1031); // "Adjust to Protocol": NEC
         EXPECT_EQ(Find<QGroupBox>(learn, FunctionDialogIds::IDC_RESULT_GROUP)->title(),
                   "Result Function ( Protocol: NEC [ Addr=EF10, Code=20 ] )");
+        // The dialog's own test sends the adjusted code, not the one stored.
+        ClickIn(learn, FunctionDialogIds::IDC_TEST);
+        EXPECT_TRUE(m_controller.WaitForAllClosed());
+        EXPECT_EQ(m_controller.Received(connection + 1).toStdString(),
+                  ("SEQNFFFFFFFFFFFF\r/#IRN01*[38000]" + Nec("EF10", "20")).toStdString() + '\0' +
+                      "#/SEQFFFFFFFFFFFFF\r");
         ClickDialogButton(learn, "OK");
     });
     ClickForm(IDC_LEARN_EDIT);
@@ -413,17 +419,23 @@ void WholeWorkflow::SaveAndClose()
     EXPECT_EQ(SavedModel()->FindKeyByName("POWER ON")->description, "Main power");
 
     // Nothing is left unsaved, so nothing is asked.
+    const QRect window = Frame()->frameGeometry();
     ASSERT_TRUE(CloseApp());
     EXPECT_TRUE(m_ui.DialogTitles().filter("Library was not Saved!").isEmpty());
     const CProfileFile settings = Settings();
     EXPECT_EQ(settings.GetString("Project", "project"), LibraryFile());
     EXPECT_EQ(settings.GetString("Debug", "address"), FakeController::Address());
     EXPECT_EQ(settings.GetInt("Debug", "port", 0), m_controller.Port());
+    // The window's place and size, its frame included.
+    EXPECT_EQ(settings.GetInt("Window", "right", 0) - settings.GetInt("Window", "left", 0), window.width());
+    EXPECT_EQ(settings.GetInt("Window", "bottom", 0) - settings.GetInt("Window", "top", 0), window.height());
+    EXPECT_TRUE(QFile::exists(LayoutPath()));
 }
 
 void WholeWorkflow::StartAgain()
 {
     StartApp();
+    EXPECT_EQ(m_startSize, WindowSize); // as it was closed
     const QString date = ReadCatalog(LibraryFile())->GetDateText(QString());
     EXPECT_FALSE(date.isEmpty());
     EXPECT_EQ(Title(), "Solvane (" + LibraryFile() + " [" + date + "])");

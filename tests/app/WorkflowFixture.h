@@ -56,8 +56,9 @@ protected:
         m_app = std::make_unique<CSolvaneApp>();
         ASSERT_TRUE(m_app->InitInstance());
         ASSERT_NE(Frame(), nullptr);
+        m_startSize = Frame()->size();
         // Wide enough for the whole form, so every button can be clicked.
-        Frame()->resize(1600, 900);
+        Frame()->resize(WindowSize);
         QApplication::setActiveWindow(Frame());
         ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
         ASSERT_TRUE(QTest::qWaitFor([this] { return Form()->MainFrame() != nullptr; }, 5000));
@@ -291,6 +292,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    static constexpr QSize WindowSize{1600, 900};
     FakeController m_controller;
     std::unique_ptr<CSolvaneApp> m_app;
+    QSize m_startSize; // the window's size as the program made it
 };
