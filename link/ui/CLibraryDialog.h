@@ -225,8 +225,9 @@ private:
     // The dialog's copy of the function name as one undo step.
     void CommitEditedFunction(IDeviceFormHost &frame, CSLibrary &library, const QString &name,
                               std::unique_ptr<CLibraryKeyData> copy);
-    // The function selected in the function list while the list holds the
-    // frame's selection; null otherwise.
+    // The frame while the function list holds its selection in a current
+    // library, and the function selected there; null otherwise.
+    IDeviceFormHost *FrameWithFunctionSelection() const;
     CLibraryKeyData *SelectedFunction() const;
 
     // Controller settings (CLibraryDialogPorts.cpp).

@@ -143,13 +143,17 @@ bool CLibraryDialog::ShiftKeyDown()
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
+IDeviceFormHost *CLibraryDialog::FrameWithFunctionSelection() const
+{
+    IDeviceFormHost *frame = MainFrame();
+    return frame && frame->CurrentLibrary() && frame->SelectionKind() == FunctionKind ? frame : nullptr;
+}
+
 CLibraryKeyData *CLibraryDialog::SelectedFunction() const
 {
-    const IDeviceFormHost *frame = MainFrame();
-    const CSLibrary *library = CurrentLibrary();
-    if (!frame || !library || frame->SelectionKind() != FunctionKind)
-        return nullptr;
-    return library->FindKeyByName(library->selectedName);
+    const IDeviceFormHost *frame = FrameWithFunctionSelection();
+    const CSLibrary *library = frame ? frame->CurrentLibrary() : nullptr;
+    return library ? library->FindKeyByName(library->selectedName) : nullptr;
 }
 
 void CLibraryDialog::OnRepeatSettings()
@@ -220,15 +224,19 @@ void CLibraryDialog::RunFunctionDialog(FunctionDialog kind)
             learning->m_presets.m_strLastAddress = address;
     }
 
+    bool saved = false;
     if (dialog->DoModal() == QDialog::Accepted) {
         m_nTimeWindow = dialog->m_nTimeWindow;
-        if (dialog->m_bModified) {
-            if (learning)
-                m_presets = learning->m_presets;
-            CommitEditedFunction(*frame, *library, name, std::move(copy));
-        }
+        saved = dialog->m_bModified;
+        if (saved && learning)
+            m_presets = learning->m_presets;
     }
+    // The dialog goes, unknown to the learning from now on, before its copy
+    // of the function does.
+    recorded = nullptr;
     dialog.reset();
+    if (saved)
+        CommitEditedFunction(*frame, *library, name, std::move(copy));
 
     Button(IDC_SINGLE_BURST)->setChecked(m_nSingleBurst != 0);
     m_bEditorDebug = false;
@@ -244,8 +252,10 @@ void CLibraryDialog::CommitEditedFunction(IDeviceFormHost &frame, CSLibrary &lib
 {
     // The library is the frame's and its function still there: the dialog
     // ran modally, but the frame may have taken either away meanwhile.
+    if (frame.CurrentLibrary() != &library)
+        return;
     CLibraryKeyData *key = library.FindKeyByName(name);
-    if (frame.CurrentLibrary() != &library || !key)
+    if (!key)
         return;
     copy->unchanged = 0;
     copy->defined = 1;
@@ -292,8 +302,8 @@ void CLibraryDialog::OnAddFunction()
 
 void CLibraryDialog::OnDeleteFunction()
 {
-    IDeviceFormHost *frame = MainFrame();
-    if (!CurrentLibrary() || frame->SelectionKind() != FunctionKind)
+    IDeviceFormHost *frame = FrameWithFunctionSelection();
+    if (!frame)
         return;
     const CWaitCursor wait;
     frame->DeleteSelectedFunction();
@@ -301,8 +311,8 @@ void CLibraryDialog::OnDeleteFunction()
 
 void CLibraryDialog::OnDuplicateFunction()
 {
-    IDeviceFormHost *frame = MainFrame();
-    if (!CurrentLibrary() || frame->SelectionKind() != FunctionKind)
+    IDeviceFormHost *frame = FrameWithFunctionSelection();
+    if (!frame)
         return;
     const CWaitCursor wait;
     frame->CopyToClipboard();
