@@ -67,16 +67,21 @@ TEST_P(FormCloneOutputTest, CopiesAsTheOutputAndShiftSayAsOneStep)
             EXPECT_EQ(record, nullptr);
             continue;
         }
-        ASSERT_NE(record, nullptr);
+        if (!record) {
+            ADD_FAILURE() << "no record with id " << e.id;
+            continue;
+        }
         EXPECT_EQ(record->name, e.name);
         EXPECT_EQ(record->defined, e.data ? 1 : 0);
-        if (e.data)
+        if (e.data) {
             EXPECT_EQ(record->data, e.data);
+        }
     }
     QStringList names = library.FunctionNames();
     EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size()) << "no name twice";
-    if (c.libraryUnchanged)
+    if (c.libraryUnchanged) {
         EXPECT_EQ(LibraryJson(), before);
+    }
     ExpectUndoRedo(before);
 }
 
