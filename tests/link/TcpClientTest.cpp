@@ -238,8 +238,10 @@ TEST_F(TcpClientTest, ConnectAndCloseCyclesLeaveNoThreadOrDescriptor)
     EXPECT_TRUE(m_controller.WaitForConnections(201, 30000));
     EXPECT_TRUE(m_controller.WaitForAllClosed(30000));
     QCoreApplication::processEvents(); // the events posted by the ended threads
-    EXPECT_EQ(EntriesOf(QStringLiteral("/proc/self/fd")), descriptors);
-    EXPECT_EQ(EntriesOf(QStringLiteral("/proc/self/task")), threads);
+    // No more than before: a thread of the process's own (the sanitizer's,
+    // the toolkit's) may end meanwhile, but none of ours may stay behind.
+    EXPECT_LE(EntriesOf(QStringLiteral("/proc/self/fd")), descriptors);
+    EXPECT_LE(EntriesOf(QStringLiteral("/proc/self/task")), threads);
 }
 
 TEST_F(TcpClientTest, AMegabyteOfNoiseIsTakenWholeAndTheLinkStillWorks)
