@@ -27,6 +27,28 @@ QByteArray BurstBytes(const QString &burst, int times)
 
 } // namespace
 
+namespace
+{
+
+// A learning dialog shown on a copy of a function, which the form feeds
+// while it is open.
+struct OpenLearnDialog {
+    CLibraryKeyData key;
+    CDialogLearn dialog;
+    CLibraryDialog *form;
+
+    OpenLearnDialog(CLibraryDialog *owner, const CLibraryKeyData &function) : key(function), form(owner)
+    {
+        dialog.m_pOwner = form;
+        dialog.SetFunction(&key);
+        dialog.show();
+        form->m_pLearnDlg = &dialog;
+    }
+    ~OpenLearnDialog() { form->m_pLearnDlg = nullptr; }
+};
+
+} // namespace
+
 TEST_F(FormControllerFixture, LearningSendsStartAndStopAndEndsOnTheAcknowledgement)
 {
     StartLearning();
@@ -272,13 +294,9 @@ TEST_F(FormControllerFixture, ASettingChangedDuringLearningClosesTheLink)
 
 TEST_F(FormControllerFixture, TheLearningDialogsButtonsLearnThroughFormAndFrame)
 {
-    CLibraryKeyData key = *Power();
-    CDialogLearn dialog;
-    dialog.m_pOwner = Form();
-    dialog.SetFunction(&key);
-    dialog.show();
+    OpenLearnDialog open(Form(), *Power());
+    CDialogLearn &dialog = open.dialog;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    Form()->m_pLearnDlg = &dialog;
 
     auto *start = FindControl<QAbstractButton>(&dialog, FunctionDialogIds::IDC_START_LEARNING);
     QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
@@ -291,7 +309,6 @@ TEST_F(FormControllerFixture, TheLearningDialogsButtonsLearnThroughFormAndFrame)
     QTest::mouseClick(stop, Qt::LeftButton, {}, stop->rect().center());
     EXPECT_TRUE(m_controller.WaitForAllClosed());
     EXPECT_EQ(m_controller.Received(0), QByteArray("SEQNFFFFFFFFFFFF\rSPC IRL 01\r") + LearnStop);
-    Form()->m_pLearnDlg = nullptr;
 }
 
 TEST_F(FormControllerFixture, ASetUpWhileALinkIsStillOpenClosesItAndLetsTheUserRepeat)
@@ -312,13 +329,9 @@ TEST_F(FormControllerFixture, ASetUpWhileALinkIsStillOpenClosesItAndLetsTheUserR
 
 TEST_F(FormControllerFixture, OnlyModelsThatLearnLeaveTheDialogsLearningButtonUsable)
 {
-    CLibraryKeyData key = *Power();
-    CDialogLearn dialog;
-    dialog.m_pOwner = Form();
-    dialog.SetFunction(&key);
-    dialog.show();
+    OpenLearnDialog open(Form(), *Power());
+    CDialogLearn &dialog = open.dialog;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    Form()->m_pLearnDlg = &dialog;
     auto *start = FindControl<QAbstractButton>(&dialog, FunctionDialogIds::IDC_START_LEARNING);
     struct Case {
         int model;
@@ -329,5 +342,4 @@ TEST_F(FormControllerFixture, OnlyModelsThatLearnLeaveTheDialogsLearningButtonUs
         UseModel(c.model, 1, 1);
         EXPECT_EQ(start->isEnabled(), c.enabled);
     }
-    Form()->m_pLearnDlg = nullptr;
 }
