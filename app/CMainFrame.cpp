@@ -405,7 +405,11 @@ bool CMainFrame::OnClose()
     CCommandBarState().Save(*m_pRibbon, m_keyRouter->Accelerators());
     SavePaneLayout(LayoutPath(), LayoutName);
     CProfileFile settings(SettingsPath());
+    // One rewrite of the file for all the keys. One that cannot be written
+    // keeps the old values, and the window closes all the same.
+    CProfileFile::Batch batch(settings);
     SaveSettings(settings);
+    batch.Commit();
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -116,6 +117,23 @@ Location Find(const QStringList &lines, const QString &section, const QString &k
     return where;
 }
 
+void SetValue(QStringList &lines, const QString &section, const QString &key, const QString &value)
+{
+    const Location where = Find(lines, section, key);
+    const QString stored = QuoteIfNeeded(value);
+    if (where.keyLine >= 0) {
+        // Keep the key as it is spelt in the file.
+        lines[where.keyLine] = SplitKeyLine(lines[where.keyLine])->key + u'=' + stored;
+    } else if (where.sectionLine >= 0) {
+        lines.insert(where.lastEntry + 1, key + u'=' + stored);
+    } else {
+        if (!lines.isEmpty() && !TrimBlanks(lines.back()).isEmpty())
+            lines.append(QString());
+        lines.append(u'[' + section + u']');
+        lines.append(key + u'=' + stored);
+    }
+}
+
 } // namespace
 
 CProfileFile::CProfileFile(QString path) : m_path(std::move(path)) {}
@@ -162,20 +180,13 @@ bool CProfileFile::WriteString(const QString &section, const QString &key, const
         cleanKey.startsWith(u'[') || cleanKey.startsWith(u';'))
         return false;
 
-    QStringList lines = ReadLines();
-    const Location where = Find(lines, cleanSection, cleanKey);
-    const QString stored = QuoteIfNeeded(value);
-    if (where.keyLine >= 0) {
-        // Keep the key as it is spelt in the file.
-        lines[where.keyLine] = SplitKeyLine(lines[where.keyLine])->key + u'=' + stored;
-    } else if (where.sectionLine >= 0) {
-        lines.insert(where.lastEntry + 1, cleanKey + u'=' + stored);
-    } else {
-        if (!lines.isEmpty() && !TrimBlanks(lines.back()).isEmpty())
-            lines.append(QString());
-        lines.append(u'[' + cleanSection + u']');
-        lines.append(cleanKey + u'=' + stored);
+    if (m_heldLines) {
+        SetValue(*m_heldLines, cleanSection, cleanKey, value);
+        m_heldChanged = true;
+        return true;
     }
+    QStringList lines = ReadLines();
+    SetValue(lines, cleanSection, cleanKey, value);
     return WriteLines(lines);
 }
 
@@ -184,14 +195,40 @@ bool CProfileFile::WriteInt(const QString &section, const QString &key, int valu
     return WriteString(section, key, QString::number(value));
 }
 
+CProfileFile::Batch::Batch(CProfileFile &file) : m_file(file.m_heldLines ? nullptr : &file)
+{
+    if (m_file) {
+        m_file->m_heldLines = m_file->ReadLines();
+        m_file->m_heldChanged = false;
+    }
+}
+
+CProfileFile::Batch::~Batch()
+{
+    Commit();
+}
+
+bool CProfileFile::Batch::Commit()
+{
+    if (!m_file)
+        return true;
+    CProfileFile &file = *std::exchange(m_file, nullptr);
+    const QStringList lines = *std::exchange(file.m_heldLines, std::nullopt);
+    return !file.m_heldChanged || file.WriteLines(lines);
+}
+
 QStringList CProfileFile::ReadLines() const
 {
+    if (m_heldLines)
+        return *m_heldLines;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QStringDecoder decode(QStringDecoder::Utf8);
     QString text = decode(file.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
+    // Every mark is dropped, not just the first: the file is written without
+    // one, and reading it back must give the same lines.
+    while (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     QStringList lines = text.split(u'\n');
     // Carriage returns at the end of a line, however many and with or without

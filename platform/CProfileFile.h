@@ -3,10 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // A settings file with the semantics of the classic private-profile calls:
 // "[section]" headers, "key=value" lines, names compared without regard to
 // case, every value stored as text and integers written in decimal. Each call
-// reads or rewrites the file at once, so two objects on one path always agree.
+// reads or rewrites the file at once, so two objects on one path always agree,
+// except while a Batch holds one object's writes.
 //
 // Unlike QSettings' ini format nothing is escaped or split: a value such as
 // "C:/My Files/a, b=c;d" is written as it is and read back unchanged. Values
@@ -36,6 +39,28 @@ public:
     bool WriteString(const QString &section, const QString &key, const QString &value);
     bool WriteInt(const QString &section, const QString &key, int value);
 
+    // Holds the file's writes in memory from its creation until Commit(), so
+    // that many keys cost one rewrite of the file instead of one each. The
+    // file then holds exactly what the same writes made one at a time would
+    // have left; reads through this object already see them, other objects on
+    // the path once they are committed. A batch inside another leaves the
+    // writes to the outer one; one that ends uncommitted commits then.
+    class Batch
+    {
+    public:
+        explicit Batch(CProfileFile &file);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+        // Rewrites the file when a write is held; false when it cannot be
+        // written, which leaves the old file whole.
+        bool Commit();
+
+    private:
+        CProfileFile *m_file; // null once committed, or when an outer batch commits
+    };
+
     // The leading signed decimal number of a text, with the classic wrap
     // around at 32 bits; 0 when the text starts with no number.
     static int ParseInt(const QString &text);
@@ -45,4 +70,7 @@ private:
     bool WriteLines(const QStringList &lines) const;
 
     QString m_path;
+    // The lines as a batch has left them, and whether it changed them.
+    std::optional<QStringList> m_heldLines;
+    bool m_heldChanged = false;
 };

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace
 {
 
@@ -155,6 +157,130 @@ TEST_F(ProfileFileTest, UnwritableFolderFailsQuietly)
     CProfileFile nowhere(PathOf("missing/folder/Solvane.ini"));
     EXPECT_FALSE(nowhere.WriteInt("Window", "left", 1));
     EXPECT_EQ(nowhere.GetInt("Window", "left", -1), -1);
+}
+
+// The keys in the order the frame writes them when it closes.
+struct KeyValue {
+    const char *section;
+    const char *key;
+    QString value;
+};
+
+const KeyValue CloseWrites[] = {
+    {"Window", "left", "-8"},
+    {"Window", "right", "1288"},
+    {"Window", "top", "0"},
+    {"Window", "bottom", "1024"},
+    {"Project", "project", "/home/user/My Libraries/Living Room, TV=1;IR.lib"},
+    {"Window", "state", "3"},
+    {"Window", "flags", "0"},
+    {"Debug", "port", "4998"},
+    {"Debug", "nrepeat", "2"},
+    {"Debug", "ndevice", "1"},
+    {"Debug", "nlearn", "0"},
+    {"Debug", "master", "  QH-TR7700, rev 2  "},
+    {"Debug", "mac", "\"00AA11BB22CC\""},
+    {"Debug", "address", "192.168.1.100"},
+    {"Debug", "dhcp_name", ""},
+    {"Debug", "is_dhcp", "1"},
+};
+
+TEST_F(ProfileFileTest, BatchLeavesTheBytesOfOneWriteAtATime)
+{
+    const struct {
+        const char *name;
+        std::optional<QByteArray> text; // none: no file yet
+    } cases[] = {
+        {"missing file", std::nullopt},
+        {"empty file", QByteArray()},
+        {"written before", "[Window]\nleft=10\nright=1290\n\n[Project]\nproject=C:/old one.lib\n"},
+        {"CR LF, other case, foreign lines",
+         "; by hand\r\n[window]\r\nLEFT = 5\r\nnote\r\n\r\n[debug]\r\nPort=23\r\n[Other]\r\nx=1\r\n"},
+        {"CR only", "[Window]\rleft=5\r[Project]\rproject=C:/a b, c\r"},
+        {"byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF[Project]\nproject=x\n"},
+        {"no line feed at the end", "[Debug]\nport=23"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString oneByOnePath = dir.filePath("one.ini");
+        const QString batchedPath = dir.filePath("batch.ini");
+        for (const QString &path : {oneByOnePath, batchedPath}) {
+            QFile file(path);
+            if (c.text && file.open(QIODevice::WriteOnly))
+                file.write(*c.text);
+        }
+        CProfileFile oneByOne(oneByOnePath);
+        for (const KeyValue &write : CloseWrites)
+            EXPECT_TRUE(oneByOne.WriteString(write.section, write.key, write.value)) << write.key;
+
+        CProfileFile batched(batchedPath);
+        CProfileFile::Batch batch(batched);
+        for (const KeyValue &write : CloseWrites)
+            EXPECT_TRUE(batched.WriteString(write.section, write.key, write.value)) << write.key;
+        EXPECT_EQ(QFile::exists(batchedPath), c.text.has_value());
+        if (c.text) {
+            QFile before(batchedPath);
+            EXPECT_TRUE(before.open(QIODevice::ReadOnly));
+            EXPECT_EQ(before.readAll(), *c.text) << "written before the commit";
+        }
+        EXPECT_TRUE(batch.Commit());
+
+        QFile expected(oneByOnePath);
+        QFile actual(batchedPath);
+        EXPECT_TRUE(expected.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(actual.open(QIODevice::ReadOnly));
+        EXPECT_EQ(actual.readAll(), expected.readAll());
+        for (const KeyValue &write : CloseWrites)
+            EXPECT_EQ(CProfileFile(batchedPath).GetString(write.section, write.key), write.value)
+                << write.key;
+    }
+}
+
+TEST_F(ProfileFileTest, ReadsInABatchSeeItsWritesOthersSeeThemOnceCommitted)
+{
+    ASSERT_TRUE(m_ini.WriteInt("Window", "left", 1));
+    CProfileFile other(PathOf("Solvane.ini"));
+    {
+        CProfileFile::Batch batch(m_ini);
+        ASSERT_TRUE(m_ini.WriteInt("Window", "left", 2));
+        EXPECT_EQ(m_ini.GetInt("Window", "left", -1), 2);
+        EXPECT_EQ(other.GetInt("Window", "left", -1), 1);
+    }
+    EXPECT_EQ(other.GetInt("Window", "left", -1), 2) << "committed when the batch ends";
+}
+
+TEST_F(ProfileFileTest, AnInnerBatchLeavesTheWritesToTheOuterOne)
+{
+    CProfileFile::Batch outer(m_ini);
+    {
+        CProfileFile::Batch inner(m_ini);
+        ASSERT_TRUE(m_ini.WriteInt("Window", "left", 3));
+        EXPECT_TRUE(inner.Commit());
+    }
+    EXPECT_FALSE(QFile::exists(m_ini.Path()));
+    EXPECT_TRUE(outer.Commit());
+    EXPECT_EQ(ReadRaw(), "[Window]\nleft=3\n");
+}
+
+TEST_F(ProfileFileTest, BatchWithoutWritesLeavesTheFileAlone)
+{
+    {
+        CProfileFile::Batch batch(m_ini);
+        EXPECT_EQ(m_ini.GetInt("Window", "left", -1), -1);
+        EXPECT_FALSE(m_ini.WriteString("Window", "two\nlines", "x")) << "refused in a batch as well";
+        EXPECT_TRUE(batch.Commit());
+    }
+    EXPECT_FALSE(QFile::exists(m_ini.Path()));
+}
+
+TEST_F(ProfileFileTest, BatchThatCannotBeWrittenReportsIt)
+{
+    CProfileFile nowhere(PathOf("missing/folder/Solvane.ini"));
+    CProfileFile::Batch batch(nowhere);
+    EXPECT_TRUE(nowhere.WriteInt("Window", "left", 1)) << "held, not yet written";
+    EXPECT_FALSE(batch.Commit());
+    EXPECT_EQ(nowhere.GetInt("Window", "left", -1), -1) << "nothing is held after the commit";
 }
 
 } // namespace
