@@ -148,15 +148,19 @@ bool CMainFrame::Create()
     LoadPaneLayout(LayoutPath(), LayoutName);
     m_paneManager->SetPaneIcons(ResourceImages::PaneIconList(), {DevicePaneId, LibraryPaneId, ImportPaneId});
 
-    const CProfileFile settings(SettingsPath());
-    RestoreWindowRect(settings);
-    RestoreProject(settings);
-    RestorePlacement(settings);
-    CControllerSettings controller;
-    controller.Read(settings);
-    m_pDeviceForm->SetControllerSettings(controller);
-    m_pDeviceForm->RefreshPortLists();
-    ReadContainerKeys(settings);
+    {
+        CProfileFile settings(SettingsPath());
+        // One read of the file for all the keys below.
+        const CProfileFile::Batch reading(settings);
+        RestoreWindowRect(settings);
+        RestoreProject(settings);
+        RestorePlacement(settings);
+        CControllerSettings controller;
+        controller.Read(settings);
+        m_pDeviceForm->SetControllerSettings(controller);
+        m_pDeviceForm->RefreshPortLists();
+        ReadContainerKeys(settings);
+    }
 
     // The library open at the last close. A remote-control project switches
     // the editor into its mode before the file is read, so its libraries get

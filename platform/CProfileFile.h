@@ -39,12 +39,13 @@ public:
     bool WriteString(const QString &section, const QString &key, const QString &value);
     bool WriteInt(const QString &section, const QString &key, int value);
 
-    // Holds the file's writes in memory from its creation until Commit(), so
-    // that many keys cost one rewrite of the file instead of one each. The
-    // file then holds exactly what the same writes made one at a time would
-    // have left; reads through this object already see them, other objects on
-    // the path once they are committed. A batch inside another leaves the
-    // writes to the outer one; one that ends uncommitted commits then.
+    // Holds the file's lines in memory from its creation until Commit(), so
+    // that many keys cost one read of the file, and their writes one rewrite,
+    // instead of one each. The file then holds exactly what the same writes
+    // made one at a time would have left; reads through this object already
+    // see them, other objects on the path once they are committed. A batch
+    // inside another leaves the writes to the outer one; one that ends
+    // uncommitted commits then.
     class Batch
     {
     public:

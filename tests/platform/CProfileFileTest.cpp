@@ -274,6 +274,19 @@ TEST_F(ProfileFileTest, BatchWithoutWritesLeavesTheFileAlone)
     EXPECT_FALSE(QFile::exists(m_ini.Path()));
 }
 
+TEST_F(ProfileFileTest, ABatchReadsTheFileOnceAndWritesNothingUnchanged)
+{
+    ASSERT_TRUE(m_ini.WriteInt("Window", "left", 1));
+    CProfileFile other(PathOf("Solvane.ini"));
+    {
+        const CProfileFile::Batch reading(m_ini);
+        EXPECT_EQ(m_ini.GetInt("Window", "left", -1), 1);
+        ASSERT_TRUE(other.WriteInt("Window", "top", 2));
+        EXPECT_EQ(m_ini.GetInt("Window", "top", -1), -1) << "read before the other's write";
+    }
+    EXPECT_EQ(m_ini.GetInt("Window", "top", -1), 2) << "the other's write is kept";
+}
+
 TEST_F(ProfileFileTest, BatchThatCannotBeWrittenReportsIt)
 {
     CProfileFile nowhere(PathOf("missing/folder/Solvane.ini"));
