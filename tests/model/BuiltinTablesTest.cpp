@@ -53,10 +53,11 @@ TEST(BuiltinTables, RowsHaveTheirIdsAndNamesNeverMapToTwoIds)
 
     std::map<QString, int> seen;
     for (const auto &row : g_DeviceTypeNameMap) {
-        ASSERT_GE(row.typeId, 0);
-        ASSERT_LT(row.typeId, int(kDeviceTypeCount));
+        SCOPED_TRACE(QString(row.name).toStdString());
+        EXPECT_GE(row.typeId, 0);
+        EXPECT_LT(row.typeId, int(kDeviceTypeCount));
         const auto [it, inserted] = seen.emplace(QString(row.name), row.typeId);
-        EXPECT_TRUE(inserted || it->second == row.typeId) << QString(row.name).toStdString();
+        EXPECT_TRUE(inserted || it->second == row.typeId);
     }
     EXPECT_EQ(seen.size(), kDeviceTypeNameMapCount);
 }

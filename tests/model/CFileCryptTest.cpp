@@ -56,13 +56,18 @@ TEST_F(CFileCryptTest, FileSizeLayoutAndRoundTripByPayloadLength)
         const QString path = PathOf("lib_IR.lib");
         const std::string payload = Payload(c.payload);
         CFileCrypt writer;
-        ASSERT_TRUE(writer.WriteFile(CFileCrypt::kLibrary, payload.data(), payload.size(), path));
+        if (!writer.WriteFile(CFileCrypt::kLibrary, payload.data(), payload.size(), path)) {
+            ADD_FAILURE() << "not written";
+            continue;
+        }
         const QByteArray raw = ReadAll(path);
-        ASSERT_EQ(raw.size(), c.fileSize);
+        EXPECT_EQ(raw.size(), c.fileSize);
         EXPECT_EQ(raw.left(4), "LIBI");
         // Salt words are 15-bit values whatever range rand() has.
-        EXPECT_EQ(raw[5] & 0x80, 0);
-        EXPECT_EQ(raw[7] & 0x80, 0);
+        if (raw.size() >= 8) {
+            EXPECT_EQ(raw[5] & 0x80, 0);
+            EXPECT_EQ(raw[7] & 0x80, 0);
+        }
         if (c.payload > 0) {
             EXPECT_EQ(raw.indexOf(QByteArray::fromStdString(payload.substr(0, 8))), -1);
         }
@@ -70,14 +75,19 @@ TEST_F(CFileCryptTest, FileSizeLayoutAndRoundTripByPayloadLength)
         CFileCrypt reader;
         std::vector<char> buffer{'x'};
         std::uint64_t length = 99;
-        ASSERT_EQ(reader.ReadFile(path, buffer, length), c.readable);
+        const bool read = reader.ReadFile(path, buffer, length);
+        EXPECT_EQ(read, c.readable);
         if (!c.readable) {
             EXPECT_EQ(length, 0u);
             EXPECT_TRUE(buffer.empty());
             continue;
         }
-        ASSERT_EQ(length, c.payload);
-        ASSERT_EQ(buffer.size(), std::size_t(c.fileSize - 8 + 1));
+        if (!read)
+            continue;
+        EXPECT_EQ(length, c.payload);
+        EXPECT_EQ(buffer.size(), std::size_t(c.fileSize - 8 + 1));
+        if (length != c.payload || buffer.size() != std::size_t(c.fileSize - 8 + 1))
+            continue;
         EXPECT_EQ(std::string(buffer.data(), length), payload);
         const std::size_t padding = c.payload % 16 == 0 ? 0 : 16 - c.payload % 16;
         EXPECT_EQ(std::string(buffer.data() + length, padding), std::string(padding, 'Z'));
@@ -142,12 +152,19 @@ TEST_F(CFileCryptTest, EveryKindUsesItsMagicAndKeySetting)
     const std::string payload = Payload(50);
     const char *magics[] = {"LIBI", "PICL", "PRJF"};
     for (int kind = 1; kind <= 3; ++kind) {
+        SCOPED_TRACE(magics[kind - 1]);
         const QString path = PathOf("kind.bin");
-        ASSERT_TRUE(CFileCrypt().WriteFile(kind, payload.data(), payload.size(), path));
+        if (!CFileCrypt().WriteFile(kind, payload.data(), payload.size(), path)) {
+            ADD_FAILURE() << "not written";
+            continue;
+        }
         EXPECT_EQ(ReadAll(path).left(4), magics[kind - 1]);
         std::vector<char> buffer;
         std::uint64_t length = 0;
-        ASSERT_TRUE(CFileCrypt().ReadFile(path, buffer, length));
+        if (!CFileCrypt().ReadFile(path, buffer, length)) {
+            ADD_FAILURE() << "not read back";
+            continue;
+        }
         EXPECT_EQ(std::string(buffer.data(), length), payload);
     }
 

@@ -126,9 +126,14 @@ TEST_F(LibraryKeys, InsertChoosesTheId)
         source.again = 5;
         source.listRow = 6;
         source.unchanged = 1;
-        ASSERT_TRUE(library.AddKey(source.name, &source, -1)) << c.name;
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(library.AddKey(source.name, &source, -1));
         const CLibraryKeyData *stored = Find(c.name);
-        EXPECT_EQ(stored->id, c.storedId) << c.name;
+        if (!stored) {
+            ADD_FAILURE() << "not stored";
+            continue;
+        }
+        EXPECT_EQ(stored->id, c.storedId);
         EXPECT_EQ(stored->once, 0);
         EXPECT_EQ(stored->again, 0);
         EXPECT_EQ(stored->listRow, -1);

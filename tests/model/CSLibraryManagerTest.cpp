@@ -74,9 +74,12 @@ TEST(CSLibraryManager, DeviceTypeNamesAndIdsAreNormalisedOnReading)
         {R"({"dtype": "Cox "})", "Cable Box", 32},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.typeObject);
         CSLibraryManager catalog;
-        ASSERT_TRUE(catalog.FromJson(WithOneType(c.typeObject), "", false, false)) << c.typeObject;
-        ASSERT_EQ(catalog.types.size(), 1u) << c.typeObject;
+        EXPECT_TRUE(catalog.FromJson(WithOneType(c.typeObject), "", false, false));
+        EXPECT_EQ(catalog.types.size(), 1u);
+        if (catalog.types.size() != 1)
+            continue;
         EXPECT_EQ(catalog.types[0]->name, c.name) << c.typeObject;
         EXPECT_EQ(catalog.types[0]->typeIndex, c.typeIndex) << c.typeObject;
     }

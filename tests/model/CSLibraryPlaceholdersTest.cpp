@@ -181,7 +181,9 @@ TEST_P(LatePlaceholders, AreThoseMadeAtOnce)
             const std::unique_ptr<CSLibrary> settings = library->CloneSettings();
             settings->swout = outputs;
             settings->swin = inputs;
-            ASSERT_TRUE(library->ApplySettings(settings.get()));
+            EXPECT_TRUE(library->ApplySettings(settings.get()))
+                << (library == &late ? "late" : "at once") << ", outputs " << outputs << ", inputs "
+                << inputs;
         }
     }
     EXPECT_EQ(IdsOf(late), IdsOf(atOnce));

@@ -99,15 +99,19 @@ TEST_F(UndoSteps, SeveralFunctionsKeepTheirOrderWhateverTheOrderOfTheObjects)
         int firstIndex; // where the first of the two goes; -1 the end
     } inserts[] = {{-1, -1}, {1, 1}};
     for (const auto &row : inserts) {
+        SCOPED_TRACE(row.insertPosition);
         auto add = FunctionStep(UndoOperation::Added);
         add->AddObject(std::make_unique<CLibraryKeyData>(MakeFunction(QStringLiteral("First"), 0)));
         add->AddObject(std::make_unique<CLibraryKeyData>(MakeFunction(QStringLiteral("Second"), 0)));
         add->insertPosition = row.insertPosition;
-        ASSERT_TRUE(PushUndo(history, std::move(add)));
+        if (!PushUndo(history, std::move(add))) {
+            ADD_FAILURE() << "not recorded";
+            continue;
+        }
         const int first = row.firstIndex < 0 ? int(library->Functions().size()) - 2 : row.firstIndex;
-        EXPECT_EQ(IndexOf("First"), first) << row.insertPosition;
-        EXPECT_EQ(IndexOf("Second"), first + 1) << row.insertPosition;
-        ASSERT_TRUE(history.Undo());
+        EXPECT_EQ(IndexOf("First"), first);
+        EXPECT_EQ(IndexOf("Second"), first + 1);
+        EXPECT_TRUE(history.Undo());
         EXPECT_EQ(library->FunctionNames(), namesBefore);
     }
 }
@@ -186,13 +190,17 @@ TEST_F(UndoSteps, RefreshCallsFollowTheOperation)
                     {UndoOperation::ModifiedSnapshot, "modify"},
                     {UndoOperation::ModifiedRebuild, "rebuild"}};
     for (const auto &row : modifies) {
+        SCOPED_TRACE(row.refresh);
         frame.calls.clear();
         auto step = EditStep(QStringLiteral("Mine"), QStringLiteral("Mine"), QStringLiteral("d"));
         step->operation = row.operation;
-        ASSERT_TRUE(step->Redo());
-        ASSERT_TRUE(step->Undo());
+        if (!step->Redo()) {
+            ADD_FAILURE() << "not run";
+            continue;
+        }
+        EXPECT_TRUE(step->Undo());
         const Call call{QString::fromLatin1(row.refresh), kind, nullptr};
-        EXPECT_EQ(frame.calls, (std::vector<Call>{call, call})) << row.refresh;
+        EXPECT_EQ(frame.calls, (std::vector<Call>{call, call}));
     }
 
     // A failed run and a step without a frame refresh nothing.
