@@ -49,17 +49,20 @@ TEST(GeneratorRoundTrip, RecognizerReadsBackEveryGenerator)
          PROT_RC6, "RC-6 [ Mode=6a, Addr=12h, Code=34h ]"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         bool ok = false;
         auto data = std::make_unique<CWaveFormData>();
-        ASSERT_TRUE(data->SetBurst(c.build(ok))) << c.name;
-        ASSERT_TRUE(ok) << c.name;
+        const bool set = data->SetBurst(c.build(ok));
+        EXPECT_TRUE(set);
+        EXPECT_TRUE(ok);
+        if (!set || !ok)
+            continue;
         data->m_nFrequency = c.frequency;
         QString text;
-        EXPECT_EQ(RecognizeProtocol(data.get(), &text), c.mask) << c.name;
+        EXPECT_EQ(RecognizeProtocol(data.get(), &text), c.mask);
         EXPECT_EQ(
             text,
-            QStringLiteral("Protocol: %1;      Freq: %2").arg(QLatin1StringView(c.text)).arg(c.frequency))
-            << c.name;
+            QStringLiteral("Protocol: %1;      Freq: %2").arg(QLatin1StringView(c.text)).arg(c.frequency));
     }
 }
 

@@ -118,9 +118,14 @@ TEST(GeneratorValueRoundTrip, EveryProtocolReadsBackWithItsAddressAndCode)
     for (const Protocol &protocol : kProtocols) {
         for (unsigned address : kValues) {
             for (unsigned code : kValues) {
+                SCOPED_TRACE(QString::asprintf("%s address %02X code %02X", protocol.name, address, code)
+                                 .toStdString());
                 const Sent sent = protocol.send(address, code);
                 CWaveFormData wave;
-                ASSERT_TRUE(wave.SetBurst(sent.burst)) << protocol.name;
+                if (!wave.SetBurst(sent.burst)) {
+                    ADD_FAILURE() << "burst not taken: " << sent.burst.toStdString();
+                    continue;
+                }
                 wave.m_nFrequency = protocol.carrier;
 
                 QString text;
@@ -139,13 +144,20 @@ TEST(GeneratorValueRoundTrip, NokiaReadsBackAsStartAndDataMessage)
 {
     for (unsigned address : kValues) {
         for (unsigned code : kValues) {
+            SCOPED_TRACE(QString::asprintf("address %02X code %02X", address, code).toStdString());
             bool ok = false;
             CWaveFormData wave;
-            ASSERT_TRUE(wave.SetBurst(BuildNokiaBurst(Hex2(address), Hex2(code), 1, ok)));
+            if (!wave.SetBurst(BuildNokiaBurst(Hex2(address), Hex2(code), 1, ok))) {
+                ADD_FAILURE() << "burst not taken";
+                continue;
+            }
             wave.m_nFrequency = 38000;
             EXPECT_EQ(RecognizeProtocol(&wave), PROT_NOKIA);
             QString text;
-            ASSERT_TRUE(DecodeNokia(text, wave));
+            if (!DecodeNokia(text, wave)) {
+                ADD_FAILURE() << "not decoded";
+                continue;
+            }
             const QString data = Hex2(address) + "-" + Hex2(code);
             // 0xFF/0xFE is the start message itself.
             EXPECT_EQ(text, "Nokia [ S; " + (address == 0xFF && code == 0xFE ? QStringLiteral("S") : data) +
@@ -175,12 +187,16 @@ TEST(GeneratorValueRoundTrip, RepeatFramesReadBackFrameByFrame)
          "RC-6 [ Mode=0a, Addr=12h, Code=34h; Mode=0b, Addr=12h, Code=34h ]"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         CWaveFormData wave;
-        ASSERT_TRUE(wave.SetBurst(c.burst)) << c.name;
+        if (!wave.SetBurst(c.burst)) {
+            ADD_FAILURE() << "burst not taken";
+            continue;
+        }
         wave.m_nFrequency = 38000;
         QString text;
         RecognizeProtocol(&wave, &text);
-        EXPECT_EQ(text, QStringLiteral("Protocol: ") + c.decoded + ";      Freq: 38000") << c.name;
+        EXPECT_EQ(text, QStringLiteral("Protocol: ") + c.decoded + ";      Freq: 38000");
     }
     g_nRc6Toggle = 0;
 }

@@ -206,7 +206,7 @@ TEST(CreateAccordingProtocolTest, EveryGeneratorButtonMakesItsBurstAndKeepsWhatW
         g_nRc6Toggle = toggle; // the expected burst starts from the same trailer
         bool ok = false;
         const QString expected = row.burst(ok);
-        ASSERT_TRUE(ok);
+        EXPECT_TRUE(ok) << "the expected burst is not built";
         EXPECT_TRUE(run.changed);
         EXPECT_EQ(run.created.burst, expected);
         EXPECT_EQ(run.created.carrier, row.carrier);

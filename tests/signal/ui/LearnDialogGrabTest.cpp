@@ -38,7 +38,9 @@ TEST_F(LearnDialogGrabTest, GrabShowsTheResultAndTheLearnedSlotAtTheirPlaces)
         const int h = probe.view->height();
         const WaveFormLayout layout =
             LayOutWaveForm(*probe.view, probe.scale, probe.view->width(), false, 0, 0);
-        ASSERT_GE(layout.pulses.size(), 2u);
+        EXPECT_GE(layout.pulses.size(), 2u);
+        if (layout.pulses.size() < 2)
+            continue;
         const WaveFormPulse &first = layout.pulses[0];
         // Inside the first mark, halfway up.
         EXPECT_EQ(image.pixelColor(origin + QPoint(first.x, h / 2)), PULSE);
