@@ -181,8 +181,12 @@ TEST_F(DockPaneTest, LayoutFileKeepsOtherLayoutsAndRefusesDamage)
     const char *damaged[] = {"", "<PaneLayouts><Layout Name=\"EditorLayout\">@@@</Layout></PaneLayouts>",
                              "<Other/>", "<PaneLayouts><Layout Name=\"EditorLayout\">dGhyZWU="};
     for (const char *text : damaged) {
+        SCOPED_TRACE(text);
         QFile raw(LayoutPath());
-        ASSERT_TRUE(raw.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (!raw.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            ADD_FAILURE() << "not opened";
+            continue;
+        }
         raw.write(text);
         raw.close();
         EXPECT_FALSE(file.Load("EditorLayout").has_value()) << text;

@@ -66,8 +66,12 @@ TEST(StatusBarTest, ShowsReadyAndTheThreeIndicators)
                       {CFrameStatusBar::ScrollLock, "SCRL"}};
     int previousLeft = -1;
     for (const auto &i : indicators) {
+        SCOPED_TRACE(i.text);
         QLabel *label = bar.IndicatorLabel(i.indicator);
-        ASSERT_NE(label, nullptr);
+        if (!label) {
+            ADD_FAILURE() << "no label";
+            continue;
+        }
         EXPECT_TRUE(label->isVisible());
         EXPECT_GT(label->x(), previousLeft); // in pane order, left to right
         previousLeft = label->x();

@@ -83,8 +83,11 @@ TEST(ImageListTest, ShippedImagesHaveTheirSizesAndMasks)
         {CImageList(ResourceImages::ToolbarIcons(368), {16, 16}), 8, {16, 16}},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
         const auto &c = cases[i];
-        ASSERT_EQ(c.list.Count(), c.count) << i;
+        EXPECT_EQ(c.list.Count(), c.count);
+        if (c.list.Count() != c.count)
+            continue;
         for (int cell = 0; cell < c.count; ++cell) {
             EXPECT_EQ(c.list.Image(cell).size(), c.cell) << i;
             // A wrong mask colour would leave whole cells opaque.

@@ -63,8 +63,12 @@ TEST_F(RibbonBarTest, GroupsShowTheirCaptionsAndButtons)
     int buttons = 0;
     int previousRight = -1;
     for (const GroupSpec &spec : FrameGroups) {
+        SCOPED_TRACE(spec.caption);
         CRibbonGroup *group = m_ribbon.FindGroup(spec.id);
-        ASSERT_NE(group, nullptr) << spec.caption;
+        if (!group) {
+            ADD_FAILURE() << "no group";
+            continue;
+        }
         EXPECT_TRUE(group->isVisible());
         EXPECT_EQ(group->Caption(), CRibbonBar::DisplayText(spec.caption));
         // Groups run left to right, fully inside the ribbon.
@@ -73,8 +77,8 @@ TEST_F(RibbonBarTest, GroupsShowTheirCaptionsAndButtons)
         EXPECT_TRUE(m_ribbon.rect().contains(place)) << spec.caption;
         previousRight = place.right();
 
-        ASSERT_EQ(group->Buttons().size(), spec.buttons.size());
-        for (int i = 0; i < spec.buttons.size(); ++i) {
+        EXPECT_EQ(group->Buttons().size(), spec.buttons.size());
+        for (int i = 0; i < std::min(spec.buttons.size(), group->Buttons().size()); ++i) {
             QToolButton *button = group->Buttons()[i];
             EXPECT_EQ(button, m_ribbon.FindButton(spec.buttons[i].id));
             EXPECT_EQ(button->text(), spec.buttons[i].caption);

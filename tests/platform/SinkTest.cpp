@@ -112,16 +112,23 @@ TEST_F(TreeSinkTest, PaintsTheStateImagesInFrontOfTheIcons)
     for (TreeItemHandle handle : {m_brand, m_type, m_library}) {
         const QRect box = delegate->StateImageRect(m_tree.visualItemRect(Item(handle)));
         const QImage expected = states.Image(CTreeWidgetSink::StateImage(Item(handle)));
+        SCOPED_TRACE(Item(handle)->text(0).toStdString());
         // Opaque pixels of the box are on screen exactly.
         int compared = 0;
+        int differing = 0;
+        QPoint firstDiffering;
         for (int y = 0; y < expected.height(); ++y)
             for (int x = 0; x < expected.width(); ++x)
                 if (qAlpha(expected.pixel(x, y)) == 255) {
-                    ASSERT_EQ(grab.pixel(box.left() + x, box.top() + y) & 0xFFFFFF,
-                              expected.pixel(x, y) & 0xFFFFFF)
-                        << Item(handle)->text(0).toStdString() << " at " << x << "," << y;
+                    const QRgb shown = grab.pixel(box.left() + x, box.top() + y) & 0xFFFFFF;
+                    if (shown != (expected.pixel(x, y) & 0xFFFFFF)) {
+                        if (differing == 0)
+                            firstDiffering = QPoint(x, y);
+                        ++differing;
+                    }
                     ++compared;
                 }
+        EXPECT_EQ(differing, 0) << "first at " << firstDiffering.x() << "," << firstDiffering.y();
         EXPECT_GT(compared, 40);
     }
     // The root has no box: the place where one would be stays background.
