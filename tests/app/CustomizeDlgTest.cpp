@@ -78,8 +78,10 @@ TEST(CustomizeDlgTest, EachLabelSitsRightAboveItsControl)
         for (const QLabel *candidate : dialog.findChildren<QLabel *>())
             if (candidate->text() == text)
                 label = candidate;
-        ASSERT_NE(label, nullptr);
-        ASSERT_NE(control, nullptr);
+        EXPECT_NE(label, nullptr);
+        EXPECT_NE(control, nullptr);
+        if (!label || !control)
+            continue;
         const QRect labelRect(label->mapTo(&dialog, QPoint(0, 0)), label->size());
         const QRect controlRect(control->mapTo(&dialog, QPoint(0, 0)), control->size());
         // One line high: a taller label draws its text centred, away from its control.

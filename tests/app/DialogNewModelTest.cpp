@@ -164,7 +164,10 @@ TEST_F(DialogNewModelTest, TypedNamesAreTakenAsTypedAndReturnPressesOk)
         CDialogNewModel dialog(&m_catalog);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        if (!QTest::qWaitForWindowActive(&dialog)) {
+            ADD_FAILURE() << "the dialog is not active";
+            continue;
+        }
         QSignalSpy finished(&dialog, &QDialog::finished);
         const std::size_t before = m_catalog.libraries.size();
 
@@ -177,7 +180,9 @@ TEST_F(DialogNewModelTest, TypedNamesAreTakenAsTypedAndReturnPressesOk)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
         EXPECT_EQ(finished.size(), 1);
-        ASSERT_EQ(m_catalog.libraries.size(), before + 1);
+        EXPECT_EQ(m_catalog.libraries.size(), before + 1);
+        if (m_catalog.libraries.size() != before + 1)
+            continue;
         const CSLibrary *added = m_catalog.libraries.back().get();
         EXPECT_EQ(added->brand->name, c.brand);
         EXPECT_EQ(added->type->name, c.type);

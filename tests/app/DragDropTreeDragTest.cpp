@@ -112,14 +112,17 @@ TEST_F(DragDropTreeDrag, TheInsertZoneIsTheQuarterOfTheRowUnderTheCursor)
     const struct {
         int y;
         int zone;
-    } cases[] = {{t, 1},         {t + h / 4 - 1, 1}, {t + h / 4, 2},         {t + h / 2 - 1, 2},
+    } cases[] = {{t, 1},         {t + h / 4 - 1, 1},     {t + h / 4, 2},     {t + h / 2 - 1, 2},
                  {t + h / 2, 3}, {t + 3 * h / 4 - 1, 3}, {t + 3 * h / 4, 4}, {t + h - 1, 4}};
     for (const auto &c : cases) {
+        SCOPED_TRACE("y " + std::to_string(c.y - t) + " of " + std::to_string(h));
         seen.clear();
         MoveTo(QPoint(x, c.y));
-        ASSERT_EQ(Ids(), QList<int>{ID_TREE_DRAGMOVE}) << c.y;
-        EXPECT_EQ(seen[0].dropTarget, beta->child(0)) << c.y;
-        EXPECT_EQ(seen[0].zone, c.zone) << "y " << c.y - t << " of " << h;
+        EXPECT_EQ(Ids(), QList<int>{ID_TREE_DRAGMOVE});
+        if (seen.isEmpty())
+            continue;
+        EXPECT_EQ(seen[0].dropTarget, beta->child(0));
+        EXPECT_EQ(seen[0].zone, c.zone);
     }
 
     // Below the last item: 1010 all the same, with no drop target.

@@ -152,10 +152,12 @@ TEST_F(FormProntoHexTest, ImportedCodeIsStoredAsOneStepAlsoOnAPlaceholder)
         AnswerPronto("0000 006D 0001 0001 0156 00AB 0015 0040", "IDOK");
         ClickForm(IDC_PRONTO_HEX);
         const CLibraryKeyData *record = library.FindKeyByName(row.name);
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->data, "[38028]8993-4496 552-65535 ");
-        EXPECT_EQ(record->defined, 1);
-        EXPECT_EQ(record->unchanged, 0);
+        EXPECT_NE(record, nullptr);
+        if (record) {
+            EXPECT_EQ(record->data, "[38028]8993-4496 552-65535 ");
+            EXPECT_EQ(record->defined, 1);
+            EXPECT_EQ(record->unchanged, 0);
+        }
         EXPECT_TRUE(DefinedNames(library).contains(row.name)) << "written to the file";
         EXPECT_EQ(UndoSteps(), steps + 1);
         ExpectUndoRedo(before);

@@ -161,10 +161,12 @@ TEST_F(FormFunctionDialogsTest, EachDialogEditsACopyAndOKGivesOneStepThatUndoesE
         EXPECT_TRUE(recorded) << "the form feeds the dialog while it runs";
         EXPECT_EQ(Recorded(kind), nullptr) << "and forgets it after";
         const CLibraryKeyData *record = library.FindKeyByName("POWER OFF");
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->delay, 1.5 + int(kind));
-        EXPECT_EQ(record->unchanged, 0);
-        EXPECT_EQ(record->defined, 1);
+        EXPECT_NE(record, nullptr);
+        if (record) {
+            EXPECT_EQ(record->delay, 1.5 + int(kind));
+            EXPECT_EQ(record->unchanged, 0);
+            EXPECT_EQ(record->defined, 1);
+        }
         EXPECT_EQ(UndoSteps(), steps + 1);
         ExpectUndoRedo(before);
     }
@@ -266,14 +268,16 @@ TEST_F(FormFunctionDialogsTest, RenamingInADialogKeepsNamesUnique)
         });
         Open(Kind::Learn);
         const CLibraryKeyData *renamed = library.FindKeyByName(row.stored);
-        ASSERT_NE(renamed, nullptr);
-        EXPECT_EQ(renamed->delay, 3.0);
+        EXPECT_NE(renamed, nullptr);
+        if (renamed) {
+            EXPECT_EQ(renamed->delay, 3.0);
+        }
         EXPECT_EQ(library.selectedName, row.stored) << "the renamed function stays selected";
         const QStringList names = library.FunctionNames();
         EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size());
         EXPECT_EQ(UndoSteps(), steps + 1);
         ExpectUndoRedo(before);
-        ASSERT_TRUE(frame->m_undoHistory.Undo());
+        EXPECT_TRUE(frame->m_undoHistory.Undo());
         library.SelectKey("Macro");
     }
 }

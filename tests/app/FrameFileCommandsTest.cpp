@@ -231,15 +231,18 @@ TEST_F(FrameFileCommands, BadFilesLeaveTheOpenLibraryAndItsPath)
         const QString path = LibraryFolder() + c.name;
         if (!QFileInfo(path).isDir()) {
             QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            if (!file.open(QIODevice::WriteOnly)) {
+                ADD_FAILURE() << "not written";
+                continue;
+            }
             file.write(c.bytes);
         }
         const int boxesBefore = int(m_ui.Messages().size());
         m_views.Take();
         Open(path);
 
-        ASSERT_EQ(m_ui.Messages().size(), boxesBefore + (c.boxed ? 1 : 0));
-        if (c.boxed) {
+        EXPECT_EQ(m_ui.Messages().size(), boxesBefore + (c.boxed ? 1 : 0));
+        if (c.boxed && m_ui.Messages().size() > boxesBefore) {
             EXPECT_EQ(m_ui.Messages().last().text, "Unknown format of '" + path + "'");
             EXPECT_EQ(m_ui.Messages().last().caption, "Error");
         }

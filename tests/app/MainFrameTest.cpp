@@ -148,7 +148,10 @@ TEST_F(FrameFixture, StoredRectangleIsUsedOnlyWhenItHasAPlaceAndASize)
         SCOPED_TRACE(c.name);
         WriteSettings("[Window]\n" + c.rect);
         auto frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(frame->Create());
+        if (!frame->Create()) {
+            ADD_FAILURE() << "no window";
+            continue;
+        }
         if (c.used)
             EXPECT_EQ(frame->frameGeometry(), QRect(10, 20, 800, 600));
         else {
@@ -178,7 +181,7 @@ TEST_F(FrameFixture, ProjectSplitsIntoFolderAndFile)
         SCOPED_TRACE(c.project.toStdString());
         Settings().WriteString("Project", "project", c.project);
         CMainFrame frame;
-        ASSERT_TRUE(frame.Create());
+        EXPECT_TRUE(frame.Create());
         EXPECT_EQ(g_strLibraryFolder, c.folder);
         EXPECT_EQ(g_strLibraryFileName, c.file);
         EXPECT_EQ(RemMode, c.remote);

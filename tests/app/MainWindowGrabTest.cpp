@@ -59,14 +59,20 @@ TEST_F(FrameFixture, WholeWindowGrabShowsRibbonPanesCaptionAndStatusBar)
     QStringList captions;
     int buttons = 0;
     for (const CRibbonGroup *group : ribbon->Tabs()[0]->Groups()) {
+        SCOPED_TRACE(group->Caption().toStdString());
         captions << group->Caption();
         // The caption is drawn along the group's bottom, under its buttons.
         const QLabel *captionLabel = group->findChild<QLabel *>("RibbonGroupCaption");
-        ASSERT_NE(captionLabel, nullptr);
-        const QRect captionArea = InFrame(captionLabel, frame.get());
-        EXPECT_TRUE(grab.rect().contains(captionArea)) << group->Caption().toStdString();
-        EXPECT_GT(captionArea.top(), InFrame(group->Buttons().constFirst(), frame.get()).bottom() - 2);
-        EXPECT_GT(DarkPixels(grab, captionArea), 15) << group->Caption().toStdString();
+        EXPECT_NE(captionLabel, nullptr);
+        if (captionLabel) {
+            const QRect captionArea = InFrame(captionLabel, frame.get());
+            EXPECT_TRUE(grab.rect().contains(captionArea));
+            if (!group->Buttons().isEmpty()) {
+                EXPECT_GT(captionArea.top(),
+                          InFrame(group->Buttons().constFirst(), frame.get()).bottom() - 2);
+            }
+            EXPECT_GT(DarkPixels(grab, captionArea), 15);
+        }
         for (const QToolButton *button : group->Buttons()) {
             ++buttons;
             const QRect area = InFrame(button, frame.get());

@@ -69,7 +69,9 @@ TEST(DialogIsSaveTest, AnswersSaveNoneAndStop)
         dialog.show();
         QSignalSpy finished(&dialog, &QDialog::finished);
         c.act(dialog);
-        ASSERT_EQ(finished.size(), 1);
+        EXPECT_EQ(finished.size(), 1);
+        if (finished.size() != 1)
+            continue;
         EXPECT_EQ(finished[0][0].toInt(), c.result);
         EXPECT_EQ(dialog.m_bNone, c.none);
     }
