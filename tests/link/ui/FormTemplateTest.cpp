@@ -45,7 +45,10 @@ TEST_F(FormFixture, EveryControlOfTheTemplateIsInItsPlace)
             if (sameId && child->pos() == expected.topLeft() && CaptionOf(child) == control.caption)
                 found = child;
         }
-        ASSERT_NE(found, nullptr);
+        if (!found) {
+            ADD_FAILURE() << "no such control in its place";
+            continue;
+        }
         ++matched;
         EXPECT_EQ(found->width(), expected.width());
         if (!qobject_cast<QComboBox *>(found)) {

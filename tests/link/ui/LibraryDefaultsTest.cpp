@@ -42,8 +42,10 @@ TEST_F(FormFixture, EachDefaultEditIsOneStepThatUndoes)
         EXPECT_EQ(edit.field(m_library), edit.expected);
         EXPECT_EQ(m_host.log,
                   QStringList{QStringLiteral("PushUndo(op %1, kind 23)").arg(int(edit.operation))});
-        ASSERT_EQ(Steps(), 1);
-        EXPECT_EQ(m_host.history.undoList.back()->operation, edit.operation);
+        EXPECT_EQ(Steps(), 1);
+        if (Steps() > 0) {
+            EXPECT_EQ(m_host.history.undoList.back()->operation, edit.operation);
+        }
 
         m_host.history.Undo();
         EXPECT_EQ(edit.field(m_library), old);
