@@ -3,9 +3,11 @@
 // What the benchmarks that run the editor's windows set up first.
 #include "platform/ProgramFolder.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace BenchApp
 {
@@ -26,5 +28,25 @@ inline void UseProgramFolder(const QString &folder)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + "profile");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder + "profile");
 }
+
+// A benchmark's application, offscreen unless a platform is asked for, and a
+// temporary folder of its own.
+class Session
+{
+public:
+    Session(int &argc, char **argv) : application(Offscreen(argc), argv) {}
+
+    QApplication application;
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/"; // ends in '/'
+
+private:
+    // Runs before the application is made, as the platform choice must.
+    static int &Offscreen(int &argc)
+    {
+        UseOffscreenUnlessAsked();
+        return argc;
+    }
+};
 
 } // namespace BenchApp

@@ -15,10 +15,8 @@
 #include "model/JsonDocument.h"
 #include "platform/CScriptedModalUi.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -104,10 +102,8 @@ Measure DecipherAlone(const QString &path, qint64 &fileSize, std::vector<char> &
 
 int main(int argc, char **argv)
 {
-    BenchApp::UseOffscreenUnlessAsked();
-    QApplication application(argc, argv);
-    QTemporaryDir dir;
-    const QString folder = dir.path() + "/";
+    BenchApp::Session session(argc, argv);
+    const QString &folder = session.folder;
     const QString fileName = QStringLiteral("Bench_IR.lib");
     const QString path = folder + fileName;
 

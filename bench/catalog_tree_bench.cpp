@@ -18,7 +18,6 @@
 #include "platform/ResourceImages.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -85,10 +84,8 @@ CDataBaseView *LibraryExplorer(const CMainFrame &frame)
 
 int main(int argc, char **argv)
 {
-    BenchApp::UseOffscreenUnlessAsked();
-    QApplication application(argc, argv);
-    QTemporaryDir dir;
-    const QString folder = dir.path() + "/";
+    BenchApp::Session session(argc, argv);
+    const QString &folder = session.folder;
     const QString fileName = QStringLiteral("Bench_IR.lib");
     const QString path = folder + fileName;
 

@@ -20,7 +20,6 @@
 #include <QHeaderView>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -93,10 +92,8 @@ void FillBare(const std::vector<QTableWidget *> &tables, const std::vector<Table
 
 int main(int argc, char **argv)
 {
-    BenchApp::UseOffscreenUnlessAsked();
-    QApplication application(argc, argv);
-    QTemporaryDir dir;
-    const QString folder = dir.path() + "/";
+    BenchApp::Session session(argc, argv);
+    const QString &folder = session.folder;
     BenchApp::UseProgramFolder(folder);
     CScriptedModalUi ui;
 

@@ -12,7 +12,6 @@
 #include "platform/CScriptedModalUi.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -45,10 +44,8 @@ void WriteFrameKeys(CProfileFile &file)
 
 int main(int argc, char **argv)
 {
-    BenchApp::UseOffscreenUnlessAsked();
-    QApplication application(argc, argv);
-    QTemporaryDir dir;
-    const QString folder = dir.path() + "/";
+    BenchApp::Session session(argc, argv);
+    const QString &folder = session.folder;
     BenchApp::UseProgramFolder(folder);
     CScriptedModalUi ui;
 
