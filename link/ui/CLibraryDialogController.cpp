@@ -82,7 +82,7 @@ bool CLibraryDialog::PrepareConnection()
     }
     m_bSettingsChanged = false;
     const CIPAddressCtrl::Address address = m_ipAddress->GetAddress();
-    m_strAddress = QString::asprintf("%d.%d.%d.%d", address[0], address[1], address[2], address[3]);
+    m_strAddress = m_ipAddress->AddressText();
     frame->SetControllerHost(
         QString::asprintf("0x%x.0x%x.0x%x.0x%x", address[0], address[1], address[2], address[3]));
     frame->SetControllerPort(QString::asprintf("%d", m_nTcpPort));
