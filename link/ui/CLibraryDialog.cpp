@@ -9,6 +9,7 @@
 #include "model/CSLibrary.h"
 #include "model/CUndoHistory.h"
 #include "platform/CIPAddressCtrl.h"
+#include "platform/DialogControls.h"
 #include "platform/DialogUnits.h"
 
 #include <QButtonGroup>
@@ -27,53 +28,58 @@ namespace
 
 using LibraryDialogTemplate::Kind;
 
+// Controls with an id take it as their object name; statics without one keep
+// none.
+QWidget *PlaceNamed(QWidget *widget, const LibraryDialogTemplate::Control &control, QWidget *form)
+{
+    widget->setGeometry(DialogUnits::ToPixels(control.dlu, form));
+    if (control.id != IDC_STATIC)
+        widget->setObjectName(QString::number(control.id));
+    return widget;
+}
+
 QWidget *MakeControl(const LibraryDialogTemplate::Control &control, QWidget *form, QValidator *digits)
 {
     const QString caption = QString::fromLatin1(control.caption);
+    const QRect &dlu = control.dlu;
     QWidget *widget = nullptr;
     switch (control.kind) {
     case Kind::GroupBox:
-        widget = new QGroupBox(caption, form);
+        widget = AddGroupBox(form, caption, dlu);
         break;
     case Kind::Static:
-        widget = new QLabel(caption, form);
+        widget = PlaceNamed(new QLabel(caption, form), control, form);
         break;
     case Kind::Edit:
-        widget = new QLineEdit(form);
+        widget = AddLineEdit(form, control.id, dlu);
         break;
     case Kind::DigitsEdit: {
-        auto *edit = new QLineEdit(form);
+        QLineEdit *edit = AddLineEdit(form, control.id, dlu);
         edit->setValidator(digits);
         widget = edit;
         break;
     }
     case Kind::CheckBox:
-        widget = new QCheckBox(caption, form);
+        widget = AddCheckBox(form, control.id, caption, dlu);
         break;
     case Kind::RadioButton:
-        widget = new QRadioButton(caption, form);
+        widget = AddRadioButton(form, control.id, caption, dlu);
         break;
     case Kind::PushButton:
-        widget = new QPushButton(caption, form);
+        widget = AddPushButton(form, caption, QString::number(control.id), dlu);
         break;
     case Kind::DropDown:
     case Kind::DropDownList:
-        widget = new QComboBox(form);
+        // The model list takes no typing either: choices come from the list.
+        widget = AddComboBox(form, control.id, ComboStyle::DropDownList, dlu);
         break;
     case Kind::IPAddress:
-        widget = new CIPAddressCtrl(form);
+        widget = PlaceNamed(new CIPAddressCtrl(form), control, form);
         break;
     case Kind::MacAddress:
-        widget = new CMACAddrEdit(form);
+        widget = PlaceNamed(new CMACAddrEdit(form), control, form);
         break;
     }
-    QRect pixels = DialogUnits::ToPixels(control.dlu, form);
-    // A combo box's rectangle includes its open list; the box itself is one row.
-    if (auto *combo = qobject_cast<QComboBox *>(widget))
-        pixels.setHeight(combo->sizeHint().height());
-    widget->setGeometry(pixels);
-    if (control.id != IDC_STATIC)
-        widget->setObjectName(QString::number(control.id));
     widget->setVisible(control.visibility == LibraryDialogTemplate::Visibility::Shown);
     return widget;
 }
