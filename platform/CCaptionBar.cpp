@@ -2,8 +2,11 @@
 
 #include "platform/ResourceImages.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace
 {
@@ -11,14 +14,34 @@ namespace
 constexpr int IconSize = 16;
 constexpr int Margin = 3;
 
-// The largest pixel size whose line height fits the classic font cell.
+// The largest pixel size whose line height fits the classic font cell. Each
+// size tried loads a font of its own, which is what a first window pays for:
+// the widget font's own proportion of line height to size gives the size to
+// try first, and at most a step or two is then needed to reach the answer.
+int LineHeight(QFont font, int pixelSize)
+{
+    font.setPixelSize(pixelSize);
+    return QFontMetrics(font).height();
+}
+
 QFont CaptionFont(QFont font)
 {
-    for (int size = CCaptionBar::FontCellHeight; size > 6; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).height() <= CCaptionBar::FontCellHeight)
-            break;
+    constexpr int Cell = CCaptionBar::FontCellHeight;
+    constexpr int Smallest = 7;
+    const QFontMetrics own(font);
+    const int ownSize = QFontInfo(font).pixelSize();
+    int size = Cell;
+    if (ownSize > 0 && own.height() > 0)
+        size = std::clamp(Cell * ownSize / own.height(), Smallest, Cell);
+    if (LineHeight(font, size) <= Cell) {
+        while (size < Cell && LineHeight(font, size + 1) <= Cell)
+            ++size;
+    } else {
+        while (size > Smallest && LineHeight(font, size - 1) > Cell)
+            --size;
+        size = std::max(Smallest, size - 1);
     }
+    font.setPixelSize(size);
     return font;
 }
 
@@ -27,7 +50,6 @@ QFont CaptionFont(QFont font)
 CCaptionBar::CCaptionBar(QWidget *parent) : QWidget(parent), m_icon(ResourceImages::ApplicationIcon())
 {
     setObjectName(QStringLiteral("CaptionBar"));
-    setFont(CaptionFont(font()));
     SetBarHeight(DefaultHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -37,6 +59,12 @@ void CCaptionBar::SetText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    // The font is chosen when there is first something to write: choosing
+    // loads fonts, which a bar with no library named need not wait for.
+    if (!m_text.isEmpty() && !m_fontChosen) {
+        setFont(CaptionFont(font()));
+        m_fontChosen = true;
+    }
     setAccessibleName(text);
     update();
 }
@@ -54,7 +82,8 @@ void CCaptionBar::SetBarHeight(int height)
 
 QSize CCaptionBar::sizeHint() const
 {
-    return QSize(Margin * 3 + IconSize + fontMetrics().horizontalAdvance(m_text), height());
+    const int textWidth = m_text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(m_text);
+    return QSize(Margin * 3 + IconSize + textWidth, height());
 }
 
 QSize CCaptionBar::minimumSizeHint() const
@@ -68,6 +97,8 @@ void CCaptionBar::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), BackgroundColor());
     const QRect iconRect(Margin, (height() - IconSize) / 2, IconSize, IconSize);
     m_icon.paint(&painter, iconRect);
+    if (m_text.isEmpty())
+        return;
     const QRect textRect = rect().adjusted(iconRect.right() + 1 + Margin, 0, -Margin, 0);
     painter.setPen(TextColor());
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,

@@ -5,7 +5,8 @@
 
 // The thin bar above the function list that names the current device
 // library: the application icon, then white text on the shadow grey of
-// classic 3D frames, in a font with a cell height of 18 pixels.
+// classic 3D frames, in a font with a cell height of 18 pixels: the largest
+// size of the widget's font whose line fits it.
 class CCaptionBar : public QWidget
 {
     Q_OBJECT
@@ -33,4 +34,5 @@ protected:
 private:
     QString m_text;
     QIcon m_icon;
+    bool m_fontChosen = false;
 };

@@ -2,9 +2,12 @@
 #include "platform/CFrameStatusBar.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace
 {
@@ -23,7 +26,6 @@ TEST(CaptionBarTest, ShowsIconAndWhiteTextOnGrey)
     CCaptionBar bar;
     bar.resize(400, 50); // the bar keeps its own height
     EXPECT_EQ(bar.height(), CCaptionBar::DefaultHeight);
-    EXPECT_LE(bar.fontMetrics().height(), CCaptionBar::FontCellHeight);
 
     const QImage empty = bar.grab().toImage();
     const QRgb grey = CCaptionBar::BackgroundColor().rgb();
@@ -36,6 +38,7 @@ TEST(CaptionBarTest, ShowsIconAndWhiteTextOnGrey)
 
     bar.SetText("Acme / Television / TV-100");
     EXPECT_EQ(bar.Text(), "Acme / Television / TV-100");
+    EXPECT_LE(bar.fontMetrics().height(), CCaptionBar::FontCellHeight);
     const QImage shown = bar.grab().toImage();
     EXPECT_GT(CountPixels(shown, textArea, white), 50);
     // Nothing is drawn over the right end for a short text.
@@ -43,6 +46,37 @@ TEST(CaptionBarTest, ShowsIconAndWhiteTextOnGrey)
 
     bar.SetBarHeight(30);
     EXPECT_EQ(bar.height(), 30);
+}
+
+// The pixel size a search from the largest down finds: the largest in 7..18
+// whose line height fits the cell, or 7 when none does.
+int LargestFittingSize(QFont font)
+{
+    int size = CCaptionBar::FontCellHeight;
+    for (; size > 7; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).height() <= CCaptionBar::FontCellHeight)
+            break;
+    }
+    return size;
+}
+
+TEST(CaptionBarTest, WritesInTheLargestSizeOfItsFontThatFitsTheCell)
+{
+    // Families of different proportions (whatever the machine resolves them
+    // to), from small to large: the search starts from the widget font's own
+    // proportion, which may land above or below the answer.
+    for (const char *family : {"DejaVu Sans", "DejaVu Serif", "Nimbus Mono PS", "URW Bookman"}) {
+        for (int points : {6, 9, 16, 30}) {
+            SCOPED_TRACE(std::string(family) + " " + std::to_string(points) + " pt");
+            CCaptionBar bar;
+            bar.setFont(QFont(QString::fromLatin1(family), points));
+            const QFont widgetFont = bar.font();
+            bar.SetText("Acme / Television / TV-100");
+            EXPECT_EQ(bar.font().pixelSize(), LargestFittingSize(widgetFont));
+            EXPECT_EQ(bar.font().family(), widgetFont.family());
+        }
+    }
 }
 
 TEST(StatusBarTest, ShowsReadyAndTheThreeIndicators)
