@@ -1,34 +1,34 @@
 #include "platform/ResourceImages.h"
 
-#include <QHash>
+#include "platform/ResourcePixels.h"
 
-// The resources live in a static library; naming them here keeps the linker
-// from dropping them from the executables.
-static void EnsureResources()
-{
-    static const bool ready = [] {
-        Q_INIT_RESOURCE(SolvaneResources);
-        return true;
-    }();
-    (void)ready;
-}
+#include <QHash>
 
 namespace
 {
 
-// The images are built into the program and never change, and several are
-// asked for again and again (the boxes and header images by every list, the
-// icon by the frame and its caption bar): each is decoded once and then
-// shared. Only the user-interface thread asks for them.
+// The images are built into the program as ready pixels and never change;
+// several are asked for again and again (the boxes and header images by
+// every list, the icon by the frame and its caption bar). Each name is
+// looked up once, and every image shares the program's own pixels. Only the
+// user-interface thread asks for them.
 QImage Load(const QString &name)
 {
-    static QHash<QString, QImage> decoded;
-    const auto found = decoded.constFind(name);
-    if (found != decoded.constEnd())
+    static QHash<QString, QImage> images;
+    const auto found = images.constFind(name);
+    if (found != images.constEnd())
         return *found;
-    EnsureResources();
-    const QImage image(QStringLiteral(":/res/") + name + QStringLiteral(".png"));
-    decoded.insert(name, image);
+    QImage image;
+    const QByteArray key = name.toLatin1();
+    for (int i = 0; i < ResourcePixels::EntryCount; ++i) {
+        const ResourcePixels::Entry &entry = ResourcePixels::Entries[i];
+        if (key == entry.name) {
+            image = QImage(entry.pixels, entry.width, entry.height, qsizetype(entry.width) * 4,
+                           QImage::Format(entry.format));
+            break;
+        }
+    }
+    images.insert(name, image);
     return image;
 }
 

@@ -7,7 +7,8 @@
 #include <QImage>
 
 // The images the editor ships, drawn by us (res/, painted by
-// res/painter/PaintResources.cpp) and compiled into the platform library.
+// res/painter/PaintResources.cpp) and compiled into the platform library as
+// ready pixels (ResourcePixels.h).
 namespace ResourceImages
 {
 
