@@ -1,10 +1,14 @@
 #include "app/CSolvaneApp.h"
+#include "platform/CFontWarmUp.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    // The font configuration loads beside the toolkit's own start.
+    CFontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.Wait();
     CSolvaneApp app;
     return app.Run();
 }

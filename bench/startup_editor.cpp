@@ -4,6 +4,7 @@
 #include "app/CSolvaneApp.h"
 #include "bench/BenchApp.h"
 #include "bench/FirstShow.h"
+#include "platform/CFontWarmUp.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -11,7 +12,9 @@
 int main(int argc, char **argv)
 {
     FirstShow::UseOffscreenWithoutDisplay();
+    CFontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.Wait();
     QTemporaryDir folder;
     BenchApp::UseProgramFolder(folder.path() + "/");
     FirstShow::Watcher watcher;

@@ -3,7 +3,7 @@
 # line, skipping those already present.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libjsoncpp-dev libssl-dev
+packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libjsoncpp-dev libssl-dev libfontconfig-dev
           libgtest-dev libgmock-dev libbenchmark-dev "$@")
 
 missing=()
