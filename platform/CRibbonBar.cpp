@@ -5,7 +5,9 @@
 
 #include <QContextMenuEvent>
 #include <QDataStream>
+#include <QLinearGradient>
 #include <QMenu>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -16,15 +18,10 @@ namespace
 
 constexpr quint32 StateMagic = 0x52424231; // "RBB1"
 
-const char *const RibbonStyle = R"(
-#RibbonPages {
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fbfcfe, stop:1 #e4e9f0);
-    border-top: 1px solid #b9c3d0;
-    border-bottom: 1px solid #b9c3d0;
-}
-#RibbonGroupCaption { color: #4a5668; padding: 1px 4px 0 4px; }
-#RibbonSeparator { color: #c5cdd8; }
-)";
+// The pages' band: a light vertical gradient between two thin lines.
+const QColor PagesTop(0xfb, 0xfc, 0xfe);
+const QColor PagesBottom(0xe4, 0xe9, 0xf0);
+const QColor PagesLine(0xb9, 0xc3, 0xd0);
 
 } // namespace
 
@@ -33,11 +30,13 @@ CRibbonBar::CRibbonBar(QWidget *parent)
 {
     setObjectName(QStringLiteral("RibbonBar"));
     setWindowTitle(QStringLiteral("The Ribbon"));
-    setStyleSheet(QString::fromLatin1(RibbonStyle));
     m_tabBar->setDrawBase(false);
     m_tabBar->setExpanding(false);
     m_tabBar->setFocusPolicy(Qt::NoFocus);
     m_pages->setObjectName(QStringLiteral("RibbonPages"));
+    // The band is painted here, behind the pages, which paint no background
+    // of their own; its lines take a pixel above and below them.
+    m_pages->setContentsMargins(0, 1, 0, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -98,6 +97,20 @@ void CRibbonBar::SetCurrentTab(int id)
 bool CRibbonBar::IsMinimized() const
 {
     return m_pages->isHidden();
+}
+
+void CRibbonBar::paintEvent(QPaintEvent *)
+{
+    if (m_pages->isHidden())
+        return;
+    const QRect band = m_pages->geometry();
+    QPainter painter(this);
+    QLinearGradient gradient(band.topLeft(), band.bottomLeft());
+    gradient.setColorAt(0, PagesTop);
+    gradient.setColorAt(1, PagesBottom);
+    painter.fillRect(band, gradient);
+    painter.fillRect(QRect(band.left(), band.top(), band.width(), 1), PagesLine);
+    painter.fillRect(QRect(band.left(), band.bottom(), band.width(), 1), PagesLine);
 }
 
 void CRibbonBar::SetMinimized(bool minimized)

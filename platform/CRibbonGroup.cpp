@@ -30,6 +30,11 @@ CRibbonGroup::CRibbonGroup(int id, const QString &caption, QWidget *parent)
     column->addLayout(m_row, 1);
     m_caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_caption->setObjectName(QStringLiteral("RibbonGroupCaption"));
+    // Room around the caption, the most above it, away from the buttons' text.
+    m_caption->setContentsMargins(4, 5, 4, 3);
+    QPalette captionColours = m_caption->palette();
+    captionColours.setColor(QPalette::WindowText, QColor(0x4a, 0x56, 0x68));
+    m_caption->setPalette(captionColours);
     column->addWidget(m_caption);
 }
 

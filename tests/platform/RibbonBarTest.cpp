@@ -108,6 +108,28 @@ TEST_F(RibbonBarTest, IconsArePaintedOnTheButtons)
     EXPECT_GT(blue, 100);
 }
 
+TEST_F(RibbonBarTest, PagesLieOnALightBandBetweenTwoLines)
+{
+    m_ribbon.resize(1000, m_ribbon.height());
+    const QImage grab = m_ribbon.grab().toImage();
+    const QWidget *pages = m_ribbon.findChild<QWidget *>("RibbonPages");
+    ASSERT_NE(pages, nullptr);
+    const QRect band = pages->geometry();
+    // Right of the last group nothing covers the band.
+    const int x = band.right() - 2;
+    EXPECT_EQ(grab.pixel(x, band.top()) & 0xFFFFFF, 0xb9c3d0u);
+    EXPECT_EQ(grab.pixel(x, band.bottom()) & 0xFFFFFF, 0xb9c3d0u);
+    // Light at the top, darker towards the bottom.
+    const QColor high = grab.pixelColor(x, band.top() + 1);
+    const QColor low = grab.pixelColor(x, band.bottom() - 1);
+    EXPECT_GE(high.blue(), 0xf8);
+    EXPECT_LT(low.red(), high.red());
+    // Group captions are in the ribbon's slate grey.
+    const QLabel *caption = m_ribbon.FindGroup(201)->findChild<QLabel *>("RibbonGroupCaption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(0x4a, 0x56, 0x68));
+}
+
 TEST_F(RibbonBarTest, ButtonsReportTheirCommandIds)
 {
     QSignalSpy spy(&m_ribbon, &CRibbonBar::commandTriggered);
