@@ -14,16 +14,16 @@ namespace
 constexpr int IconSize = 16;
 constexpr int Margin = 3;
 
-// The largest pixel size whose line height fits the classic font cell. Each
-// size tried loads a font of its own, which is what a first window pays for:
-// the widget font's own proportion of line height to size gives the size to
-// try first, and at most a step or two is then needed to reach the answer.
 int LineHeight(QFont font, int pixelSize)
 {
     font.setPixelSize(pixelSize);
     return QFontMetrics(font).height();
 }
 
+// The largest pixel size (7 at the least) whose line height fits the classic
+// font cell. Each size tried loads a font of its own, which is what a first
+// window pays for: the widget font's own proportion of line height to size
+// gives the size to try first, and a step or two then reaches the answer.
 QFont CaptionFont(QFont font)
 {
     constexpr int Cell = CCaptionBar::FontCellHeight;
