@@ -27,7 +27,11 @@ fi
 
 bench=build/bench/bench
 # "first window after <ms> ms at <width> x <height>" as "<ms> <width> <height>".
+# Each launch waits a moment first: a program started just as another one
+# quits takes several milliseconds longer, which would count against whichever
+# of the two runs second.
 launch() {
+    sleep 0.2
     SOLVANE_LAUNCH_NS=$(date +%s%N) "$@" 2>/dev/null | awk '/^first window/ {print $4, $7, $9}'
 }
 median() {
@@ -40,11 +44,23 @@ launch "$bench/startup_bare" "$width" "$height" >/dev/null
 
 editor=()
 bare=()
-for ((i = 0; i < runs; ++i)); do
+run_editor() {
     read -r ms _ _ < <(launch "$bench/startup_editor")
     editor+=("$ms")
+}
+run_bare() {
     read -r ms _ _ < <(launch "$bench/startup_bare" "$width" "$height")
     bare+=("$ms")
+}
+# Each goes first in every other round, so neither always follows the other.
+for ((i = 0; i < runs; ++i)); do
+    if ((i % 2 == 0)); then
+        run_editor
+        run_bare
+    else
+        run_bare
+        run_editor
+    fi
 done
 
 editor_median=$(printf '%s\n' "${editor[@]}" | median)
