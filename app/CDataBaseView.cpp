@@ -30,15 +30,15 @@ QWidget *CDataBaseView::CreateHostWindow()
     m_wndTree->setExpandsOnDoubleClick(false);
     m_wndTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    auto *labels = CLabelEditDelegate::Install(m_wndTree, MaxLabelLength);
-    connect(labels, &CLabelEditDelegate::labelEdited, this,
+    m_pLabels = CLabelEditDelegate::Install(m_wndTree, MaxLabelLength);
+    connect(m_pLabels, &CLabelEditDelegate::labelEdited, this,
             [this](const QModelIndex &index, const QString &text) {
                 // A valid index is still the item the editor was opened on.
                 QTreeWidgetItem *item = index.isValid() ? m_pLabelItem : nullptr;
                 m_pLabelItem = nullptr;
                 OnEndLabelEdit(item, text);
             });
-    connect(labels, &CLabelEditDelegate::labelEditCancelled, this, &CDataBaseView::OnLabelEditCancelled);
+    connect(m_pLabels, &CLabelEditDelegate::labelEditCancelled, this, &CDataBaseView::OnLabelEditCancelled);
     connect(m_wndTree, &CDragDropTreeCtrl::command, this, &CDataBaseView::OnTreeCommand);
     connect(m_wndTree, &QTreeWidget::currentItemChanged, this, &CDataBaseView::OnTreeSelChanged);
     connect(m_wndTree, &QTreeWidget::itemExpanded, this, &CDataBaseView::OnItemExpanded);
@@ -58,8 +58,8 @@ void CDataBaseView::FillTree(bool keepScroll)
 {
     if (!m_wndTree)
         return;
-    // A label being edited goes with its item (an undo can refill the tree
-    // meanwhile): the edit ends unfinished.
+    // Every command ends a label edit before it can refill the tree; one
+    // still open here goes with its item, unfinished.
     if (m_pLabelItem) {
         m_pLabelItem = nullptr;
         if (CMainFrame *frame = OwnerFrame())
@@ -135,6 +135,12 @@ void CDataBaseView::OnBeginLabelEdit()
     m_pLabelItem = item;
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     m_wndTree->editItem(item);
+}
+
+void CDataBaseView::EndLabelEdit()
+{
+    if (m_pLabelItem && m_pLabels)
+        m_pLabels->EndEdit();
 }
 
 void CDataBaseView::OnLabelEditCancelled()

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CDragDropTreeCtrl;
+class CLabelEditDelegate;
 class CSLibraryBrand;
 class QTreeWidgetItem;
 
@@ -30,6 +31,7 @@ public:
     std::unique_ptr<CUndoStep> CopySelection(int kind) override;
     bool DeleteSelection(int kind) override;
     bool PasteItems(const CUndoStep *clipboard) override;
+    void EndLabelEdit() override;
 
     // The tree's commands.
     void OnSelChanged();
@@ -59,6 +61,7 @@ private:
     void SetExpandAll(bool expand);
 
     CDragDropTreeCtrl *m_wndTree = nullptr;
+    CLabelEditDelegate *m_pLabels = nullptr; // the tree's label editing
     CImageList m_imageList;
     CSLibraryManager *m_pCatalog = nullptr;
     CatalogTreeItems::TypeBrand m_typeBrand; // the brand a selected device type was selected under

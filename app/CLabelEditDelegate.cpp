@@ -26,7 +26,20 @@ QWidget *CLabelEditDelegate::createEditor(QWidget *parent, const QStyleOptionVie
     if (auto *line = qobject_cast<QLineEdit *>(editor))
         line->setMaxLength(m_maxLength);
     m_committed = false;
+    m_editor = editor;
     return editor;
+}
+
+void CLabelEditDelegate::EndEdit()
+{
+    if (!m_editor)
+        return;
+    // What Enter does, without waiting for the event loop: the view takes
+    // the text, then closes the editor, and OnCloseEditor reports the edit.
+    QWidget *editor = m_editor;
+    m_editor = nullptr;
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
 }
 
 void CLabelEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const
@@ -37,8 +50,10 @@ void CLabelEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *, con
     m_committed = true;
 }
 
-void CLabelEditDelegate::OnCloseEditor(QWidget *, QAbstractItemDelegate::EndEditHint hint)
+void CLabelEditDelegate::OnCloseEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    if (editor == m_editor)
+        m_editor = nullptr;
     const bool committed = m_committed && hint != QAbstractItemDelegate::RevertModelCache;
     const QModelIndex index = m_committedIndex;
     const QString text = m_committedText;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 class QAbstractItemView;
@@ -20,6 +21,10 @@ public:
                           const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
+    // Ends an edit still open as Enter would: the text is handed over and
+    // the editor closes, before this returns. Nothing without an open edit.
+    void EndEdit();
+
 signals:
     void labelEdited(const QModelIndex &index, const QString &text);
     void labelEditCancelled();
@@ -29,6 +34,8 @@ private:
     void OnCloseEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint);
 
     int m_maxLength;
+    // The editor of the edit under way; a view edits one label at a time.
+    mutable QPointer<QWidget> m_editor;
     // What the editor last committed, until it closes.
     mutable QPersistentModelIndex m_committedIndex;
     mutable QString m_committedText;

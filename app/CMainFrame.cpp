@@ -398,10 +398,9 @@ void CMainFrame::closeEvent(QCloseEvent *event)
 
 bool CMainFrame::OnClose()
 {
-    // Edits not yet saved, a cell still being edited among them: the user
-    // may save them, drop them or keep the window.
-    if (m_pListFrame)
-        m_pListFrame->EndCellEdit();
+    // Edits not yet saved, a label or a cell still being edited among them:
+    // the user may save them, drop them or keep the window.
+    EndInPlaceEditing();
     if (!m_undoHistory.undoList.empty() && !QuerySave())
         return false;
     // A learning run or a test still open ends as the controller expects.

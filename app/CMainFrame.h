@@ -122,6 +122,12 @@ public:
     KeyRoute PreTranslateKey(QKeyEvent *event) override;
     // Runs the command of a ribbon button or a bound key.
     void OnCommand(int id);
+    // Ends a label edit of the "Library Explorer" or a cell edit of the
+    // function list still open, as Enter would. Every command runs it first
+    // (the ribbon, the bound keys, the panes' toolbars, the form's buttons,
+    // closing): what was typed becomes a step of the library before a
+    // command asks about unsaved edits, copies the catalog or moves rows.
+    void EndInPlaceEditing() override;
 
     void SetViews(const Views &views) { m_views = views; }
     const Views &FrameViews() const { return m_views; }

@@ -86,14 +86,21 @@ constexpr int FunctionKind = int(UndoObjectKind::Function);
 
 } // namespace
 
-void CMainFrame::OnCommand(int id)
+// The ribbon and the panes' toolbars take no focus, and a dialog takes it
+// only once the command runs: an edit still open would be handed over too
+// late, after the command had looked at the undo list or copied the catalog,
+// or into whatever row the command moved under it.
+void CMainFrame::EndInPlaceEditing()
 {
-    // The ribbon takes no focus, so a cell edit is still open: the command
-    // must see the library with it (and a library edited only there as
-    // modified), and the edit must not land on whatever the command moves
-    // into its row.
+    if (m_views.library)
+        m_views.library->EndLabelEdit();
     if (m_pListFrame)
         m_pListFrame->EndCellEdit();
+}
+
+void CMainFrame::OnCommand(int id)
+{
+    EndInPlaceEditing();
     for (const Command &command : Commands) {
         if (command.id == id) {
             (this->*command.handler)();
@@ -333,8 +340,10 @@ KeyRoute CMainFrame::PreTranslateKey(QKeyEvent *event)
     const bool control = event->modifiers().testFlag(Qt::ControlModifier);
     // The listing goes out and the key still reaches the bound commands.
     if (control && event->key() == Qt::Key_E) {
-        if (m_bProtocol && m_pListFrame)
+        if (m_bProtocol && m_pListFrame) {
+            EndInPlaceEditing();
             m_pListFrame->ExportText();
+        }
         return KeyRoute::Pass;
     }
     for (const KeyCommand &command : KeyCommands) {
@@ -342,6 +351,9 @@ KeyRoute CMainFrame::PreTranslateKey(QKeyEvent *event)
             continue;
         if (command.guard == KeyGuard::SelectionView && (m_bInPlaceEditing || !FocusIsInSelectionView()))
             return KeyRoute::Pass;
+        // Undo and redo while a label is edited: the new name is a step
+        // first, which the undo then takes back.
+        EndInPlaceEditing();
         (this->*command.handler)();
         return KeyRoute::Handled;
     }

@@ -1,5 +1,6 @@
 #include "app/CPaneView.h"
 
+#include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "platform/CImageList.h"
 #include "platform/ResourceImages.h"
@@ -90,6 +91,10 @@ void CPaneView::CreateToolBar()
         // One button of the import pane has an icon but no command.
         action->setEnabled(id != ID_IMPORT_INERT);
         connect(action, &QAction::triggered, this, [this, id] {
+            // The buttons take no focus: an edit still open ends here, before
+            // the command copies the catalog or runs a dialog.
+            if (m_pFrame)
+                m_pFrame->EndInPlaceEditing();
             OnToolBarCommand(id);
             emit toolBarCommand(id);
         });

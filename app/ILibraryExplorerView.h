@@ -21,4 +21,7 @@ public:
     // True when a step was made.
     virtual bool DeleteSelection(int kind) = 0;
     virtual bool PasteItems(const CUndoStep *clipboard) = 0;
+    // Ends a label edit still open as Enter would: a new name becomes one
+    // step of the frame before this returns.
+    virtual void EndLabelEdit() = 0;
 };

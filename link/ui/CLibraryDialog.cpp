@@ -173,12 +173,22 @@ void CLibraryDialog::ConnectHandlers()
         {IDC_TEST_FUNCTION, &CLibraryDialog::OnTestFunction},
     };
     for (const Handler &button : buttons)
-        connect(Button(button.id), &QAbstractButton::clicked, this, button.handler);
+        ConnectButton(button.id, button.handler);
 
     connect(m_cbModel, &QComboBox::activated, this, &CLibraryDialog::OnModelChanged);
     connect(m_cbTestPort, &QComboBox::activated, this, &CLibraryDialog::OnTestingPortChanged);
     connect(m_cbLearnPort, &QComboBox::activated, this, &CLibraryDialog::OnLearningPortChanged);
     connect(m_ipAddress, &CIPAddressCtrl::addressEdited, this, &CLibraryDialog::OnConnectionSettingChanged);
+}
+
+void CLibraryDialog::ConnectButton(int id, void (CLibraryDialog::*handler)())
+{
+    QAbstractButton *button = Button(id);
+    connect(button, &QAbstractButton::pressed, this, [this] {
+        if (IDeviceFormHost *frame = MainFrame())
+            frame->EndInPlaceEditing();
+    });
+    connect(button, &QAbstractButton::clicked, this, handler);
 }
 
 void CLibraryDialog::OnInitDialog()

@@ -179,6 +179,12 @@ private:
     void CreateControls();
     void ConnectHandlers();
     void OnInitDialog();
+    // A click on button id runs handler. Its press first has the frame end
+    // an edit still open in its tree or its function list, as the focus a
+    // mouse press takes would; a key or a mnemonic presses a button without
+    // it. The press comes before a check box or radio button changes state,
+    // so the refresh after the edit does not undo the click.
+    void ConnectButton(int id, void (CLibraryDialog::*handler)());
     void WatchKeys(QWidget *widget);
     bool HandleKey(QKeyEvent *event);
 

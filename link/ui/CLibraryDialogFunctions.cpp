@@ -135,7 +135,7 @@ void CLibraryDialog::ConnectFunctionCommands()
         {IDC_OPEN_API, &CLibraryDialog::OnOpenAPI},
     };
     for (const auto &button : buttons)
-        connect(Button(button.id), &QAbstractButton::clicked, this, button.handler);
+        ConnectButton(button.id, button.handler);
 }
 
 bool CLibraryDialog::ShiftKeyDown()

@@ -23,6 +23,9 @@ public:
     virtual void PushUndo(std::unique_ptr<CUndoStep> step) = 0;
     // The frame's undo and redo lists, for Ctrl+Z and Ctrl+Y in the form.
     virtual CUndoHistory &UndoHistory() = 0;
+    // Ends a label or cell edit still open in the frame's views as Enter
+    // would, so that a command of the form acts on what the user typed.
+    virtual void EndInPlaceEditing() = 0;
 
     // Which view holds the selection (the values of UndoObjectKind; 0 none).
     virtual int SelectionKind() const = 0;

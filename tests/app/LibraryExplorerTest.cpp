@@ -133,8 +133,8 @@ TEST_F(LibraryExplorer, RenamesCleanTheTextAndMakeItUnique)
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_frame->m_bInPlaceEditing == 0; }));
     EXPECT_EQ(m_frame->m_undoHistory.undoList.size(), 4u);
 
-    // Ctrl+Z reaches the frame while a label is edited; the refill that
-    // follows ends the edit.
+    // Ctrl+Z reaches the frame while a label is edited: the edit ends first
+    // (the label as it was: no step), then the last step is undone.
     DoubleClick(tree, LibraryItem({"Acme"}));
     editor = LabelEditor(tree);
     ASSERT_NE(editor, nullptr);

@@ -55,6 +55,7 @@ public:
             log << QString("tree.Paste(%1)").arg(int(clipboard->kind));
             return false;
         }
+        void EndLabelEdit() override {}
         StepFactory copy;
     };
 

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // The frame as the form sees it: a library, an undo history whose steps
@@ -33,6 +34,12 @@ public:
         history.Do(std::move(step));
     }
     CUndoHistory &UndoHistory() override { return history; }
+    void EndInPlaceEditing() override
+    {
+        ++inPlaceEditEnds;
+        if (onEndInPlaceEditing)
+            onEndInPlaceEditing();
+    }
     int SelectionKind() const override { return selectionKind; }
     void SetSelectionKind(int kind) override { selectionKind = kind; }
     void CopyToClipboard() override { log << QStringLiteral("CopyToClipboard"); }
@@ -91,6 +98,8 @@ public:
     QString port;
     int selectionKind = 0;
     int tab = 0;
+    int inPlaceEditEnds = 0;
+    std::function<void()> onEndInPlaceEditing;
     QStringList log;
 };
 
