@@ -58,12 +58,17 @@ KeyRoute CEditTreeCtrl::PreTranslateKey(QKeyEvent *event)
 
 void CEditTreeCtrl::keyPressEvent(QKeyEvent *event)
 {
-    // Reached when no router took the key first, or when a label editor
-    // passed on a key it has no use for (Up, Insert): that one stays the
-    // editor's and does nothing.
+    // A key a label editor has no use for (Up, Insert, PageDown, Ctrl+End
+    // ...) comes on here: it stays the editor's and does nothing, as in the
+    // platform's edit control. The tree would move its current item under
+    // the editor, and end the edit with it.
+    if (IsEditingLabel()) {
+        event->accept();
+        return;
+    }
+    // Reached when no router took the key first.
     if (const int id = CommandOfKey(event->key())) {
-        if (!IsEditingLabel())
-            emit command(id);
+        emit command(id);
         event->accept();
         return;
     }

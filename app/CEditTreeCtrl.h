@@ -13,7 +13,8 @@ class QKeyEvent;
 // The keys are taken on the frame's pre-translate walk (CKeyRouter), before
 // any widget gets them; a tree used without a router takes them in its own key
 // handler instead. A label editor open in the tree keeps these four keys for
-// itself: they move its caret and delete its text.
+// itself (they move its caret and delete its text), and every other key it
+// has no use for: none reaches the tree under it.
 class CEditTreeCtrl : public QTreeWidget, public IKeyPreTranslator
 {
     Q_OBJECT

@@ -61,6 +61,11 @@ void CMyEditBox::keyPressEvent(QKeyEvent *event)
         return;
     default:
         QLineEdit::keyPressEvent(event);
+        // A key the line has no use for (Up, Down, PageUp, PageDown,
+        // Ctrl+Home ...) stays here all the same, as in the platform's edit
+        // control: passed on, it would move the list's current row under the
+        // box, and the selected function with it.
+        event->accept();
     }
 }
 

@@ -10,6 +10,7 @@ class CListFrame;
 // text to the list, Esc drops it, and losing the focus hands it over too
 // unless Enter or Esc came first. Enter, Delete, Esc and every key with Ctrl
 // stay in the box: the frame's shortcuts never see them while it is open.
+// No key goes on from the box to the list under it.
 //
 // The box lives only while the cell is edited: once it has ended, it hides
 // and deletes itself after the current event. While it is open the main

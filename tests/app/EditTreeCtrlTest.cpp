@@ -119,6 +119,35 @@ TEST_F(EditTreeCtrlTest, ALabelEditorKeepsItsEditingKeys)
     EXPECT_EQ(frameCommands.count(), 0);
 }
 
+// Keys the label editor has no use for stay with it too, as in the
+// platform's edit control: the tree would move its current item under the
+// editor and end the edit.
+TEST_F(EditTreeCtrlTest, KeysALabelEditorHasNoUseForNeverReachTheTree)
+{
+    tree->editItem(tree->topLevelItem(1));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(tree->isAncestorOf(editor));
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"PageDown", Qt::Key_PageDown, Qt::NoModifier},
+        {"PageUp", Qt::Key_PageUp, Qt::NoModifier},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+        {"Shift+PageDown", Qt::Key_PageDown, Qt::ShiftModifier},
+    };
+    for (const auto &k : keys) {
+        SCOPED_TRACE(k.name);
+        QTest::keyClick(editor, k.key, k.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(tree->currentItem(), tree->topLevelItem(1));
+    }
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("two"));
+}
+
 TEST(EditTreeCtrlAlone, TakesTheKeysInItsOwnHandlerWithoutAKeyWalk)
 {
     CEditTreeCtrl tree;

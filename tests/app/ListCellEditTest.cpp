@@ -367,4 +367,52 @@ TEST_F(ListCellEditTest, SortingWhileACellIsEditedStoresTheEditFirst)
     EXPECT_EQ(UndoSteps(), 1u);
 }
 
+// The keys a line edit has no use for stay in the box, as they do in the
+// platform's edit control: the list under it keeps its current row, and the
+// edit lands on the function it was opened on.
+TEST_F(ListCellEditTest, KeysTheBoxHasNoUseForLeaveTheListsRowAlone)
+{
+    for (int i = 0; i < 40; ++i)
+        Add(Record(0, QString::asprintf("F%02d", i)));
+    Show();
+    const int opened = 12;
+    CMyEditBox *box = OpenBox(opened, kColumnDescription);
+    ASSERT_NE(box, nullptr);
+    Type(box, "typed");
+    const CCheckListCtrl *functions = list->List(0);
+    ASSERT_EQ(functions->currentRow(), opened);
+    const QString name = library.selectedName;
+    ASSERT_EQ(name, "F12");
+
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Up", Qt::Key_Up, Qt::NoModifier},
+        {"Down", Qt::Key_Down, Qt::NoModifier},
+        {"PageUp", Qt::Key_PageUp, Qt::NoModifier},
+        {"PageDown", Qt::Key_PageDown, Qt::NoModifier},
+        {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier},
+        {"Shift+PageUp", Qt::Key_PageUp, Qt::ShiftModifier},
+        {"Alt+Up", Qt::Key_Up, Qt::AltModifier},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+        {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier},
+        {"Home", Qt::Key_Home, Qt::NoModifier},
+        {"End", Qt::Key_End, Qt::NoModifier},
+    };
+    for (const auto &k : keys) {
+        SCOPED_TRACE(k.name);
+        QTest::keyClick(box, k.key, k.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(functions->currentRow(), opened);
+        EXPECT_EQ(library.selectedName, name);
+        EXPECT_EQ(box->text(), "typed");
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(library.FindKeyByName("F12")->description, "typed");
+    EXPECT_EQ(UndoSteps(), 1u);
+}
+
 } // namespace
