@@ -5,10 +5,10 @@
 #include "model/CLibraryKeyData.h"
 #include "model/CSLibrary.h"
 #include "model/FunctionNames.h"
+#include "model/SaveFile.h"
 #include "model/TextConversion.h"
 
 #include <QIODevice>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -39,7 +39,7 @@ void AppendPadded(QString &line, const QString &field, qsizetype width)
 bool WriteText(QIODevice &file, const QString &text)
 {
     const std::string bytes = WideToStdString(text);
-    return file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    return SaveFile::WriteAll(file, bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
 } // namespace
@@ -72,20 +72,11 @@ QString CFunctionListing::FileName(const QString &folder, const QString &library
            QStringLiteral(".pro");
 }
 
-bool CFunctionListing::ExportText(const QString &folder, const QString &libraryFileName) const
+bool CFunctionListing::ExportText(const QString &folder, const QString &libraryFileName, QString *error) const
 {
-    // QSaveFile writes beside the target and renames only a complete listing;
-    // one it does not commit is removed.
-    QSaveFile file(FileName(folder, libraryFileName, m_library.model));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // commit() renames even when writing out the last buffered bytes fails,
-    // so they are written out and checked first.
-    if (!WriteListing(file) || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveFile::Replace(
+        FileName(folder, libraryFileName, m_library.model),
+        [this](QIODevice &file) { return WriteListing(file); }, error);
 }
 
 bool CFunctionListing::WriteListing(QIODevice &file) const

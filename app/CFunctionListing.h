@@ -38,8 +38,9 @@ public:
 
     // Writes the listing to FileName(folder, libraryFileName, model), replacing
     // a file of that name. False when it cannot be written whole; then no part
-    // of it is left behind and a file it was to replace stays as it was.
-    bool ExportText(const QString &folder, const QString &libraryFileName) const;
+    // of it is left behind, a file it was to replace stays as it was, and
+    // error (when given) says why.
+    bool ExportText(const QString &folder, const QString &libraryFileName, QString *error = nullptr) const;
     // The whole listing; false when a write fails.
     bool WriteListing(QIODevice &file) const;
     // The line of one function. A function whose data has no carrier of at

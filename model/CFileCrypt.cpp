@@ -1,5 +1,7 @@
 #include "model/CFileCrypt.h"
 
+#include "model/SaveFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -124,16 +126,14 @@ bool CFileCrypt::BeginWrite(int kind, const QString &path, QString *error)
         return Fail(error, QStringLiteral("The cipher cannot be set up."));
 
     auto out = std::make_unique<QSaveFile>(path);
-    if (!out->open(QIODevice::WriteOnly))
-        return Fail(error, out->errorString());
+    if (!SaveFile::Open(*out, error))
+        return false;
     char header[kHeaderSize];
     std::memcpy(header, kMagics[kind - 1], kMagicSize);
     std::memcpy(header + kMagicSize, m_salt.data(), m_salt.size());
-    if (out->write(header, qint64(kHeaderSize)) != qint64(kHeaderSize)) {
-        const QString reason = out->errorString();
-        out->cancelWriting();
-        return Fail(error, reason);
-    }
+    // A file that is not committed is removed with its QSaveFile.
+    if (!SaveFile::WriteAll(*out, header, qint64(kHeaderSize)))
+        return Fail(error, out->errorString());
     m_out = std::move(out);
     m_written = 0;
     m_pending.resize(kWriteChunk);
@@ -165,7 +165,7 @@ void CFileCrypt::Flush()
     m_cipher.EncryptCFB(Bytes(m_pending.data()), Bytes(m_pending.data()), whole);
     // After a failed write the rest goes nowhere and the old file stays;
     // CommitWrite reports the reason.
-    if (m_out->write(m_pending.data(), qint64(whole)) != qint64(whole)) {
+    if (!SaveFile::WriteAll(*m_out, m_pending.data(), qint64(whole))) {
         m_failure = m_out->errorString();
         m_out.reset();
         m_pendingSize = 0;
@@ -195,9 +195,7 @@ bool CFileCrypt::CommitWrite(QString *error)
     if (!m_out)
         return Fail(error, m_failure);
     const std::unique_ptr<QSaveFile> out = std::move(m_out);
-    if (!out->commit())
-        return Fail(error, out->errorString());
-    return true;
+    return SaveFile::Commit(*out, error);
 }
 
 bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::uint64_t &length,

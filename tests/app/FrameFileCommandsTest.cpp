@@ -15,14 +15,11 @@
 #include <QFile>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
+
 namespace
 {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class FrameFileCommands : public FrameFixture
 {
@@ -151,6 +148,28 @@ TEST_F(FrameFileCommands, NewRemoteProjectIsSeededWrittenAndReadBack)
     EXPECT_EQ(CatalogJson(written), CatalogJson(*m_frame->m_pCatalog));
 }
 
+// A new project that cannot be written leaves the file it was to replace
+// byte for byte, says why, and is not read back from it.
+TEST_F(FrameFileCommands, NewProjectThatCannotBeWrittenSaysWhy)
+{
+    const QString path = WriteSample("Den.rem");
+    const QByteArray before = ReadAll(path);
+    m_ui.ChooseNextFile(path);
+    {
+        const FileSizeLimit full(64);
+        if (full.IsSet())
+            m_frame->OnCommand(ID_FILE_NEW);
+    }
+    EXPECT_EQ(ReadAll(path), before);
+    ASSERT_EQ(m_ui.Messages().size(), 1);
+    EXPECT_EQ(m_ui.Messages()[0].caption, "Error");
+    EXPECT_EQ(m_ui.Messages()[0].text,
+              "Could not save '" + path + "':\n" + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    ASSERT_NE(m_frame->m_pCatalog, nullptr);
+    EXPECT_EQ(m_frame->m_pCatalog->libraries.size(), 7u) << "the seed, not the file's two libraries";
+    EXPECT_EQ(m_views.Take().count("tree.FillTree(0)"), 1) << "not read back";
+}
+
 TEST_F(FrameFileCommands, NormalisingOntoAnExistingFileAsksFirst)
 {
     const QString existing = WriteSample("Hall_IR.lib");
@@ -261,42 +280,79 @@ TEST_F(FrameFileCommands, BadFilesLeaveTheOpenLibraryAndItsPath)
 }
 
 // A save that fails keeps the file that was there, tells why, and keeps the
-// edits counted as unsaved, so closing still asks.
+// edits counted as unsaved, so closing still asks and the close's own save
+// failing keeps the window; Save As that fails keeps the open file's path.
+// The disk fills up early in a large library, in the last block of a large
+// library, or anywhere in a small one, whose bytes all go out only when the
+// file is committed.
 TEST_F(FrameFileCommands, FailedSaveKeepsTheFileAndTheEdits)
 {
-    const QString path = WriteSample("Hall_IR.lib");
-    Open(path);
-    for (int i = 0; i < 40; ++i)
-        m_frame->m_pCatalog->AddLibrary("Acme", "Television", QString("Bulk-%1").arg(i))->comment =
-            QString(200, 'c');
-    Edit();
-    const QByteArray before = ReadAll(path);
+    enum class Fill { EarlyBlock, LastBlock };
+    const struct {
+        const char *name;
+        int bulk; // device libraries added to the sample, 200 bytes of comment each
+        Fill fill;
+    } cases[] = {
+        {"Large_IR.lib", 40, Fill::EarlyBlock},
+        {"LargeTail_IR.lib", 40, Fill::LastBlock},
+        {"Small_IR.lib", 0, Fill::LastBlock},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = WriteSample(c.name);
+        Open(path);
+        for (int i = 0; i < c.bulk; ++i)
+            m_frame->m_pCatalog->AddLibrary("Acme", "Television", QString("Bulk-%1").arg(i))->comment =
+                QString(200, 'c');
+        Edit();
+        const QByteArray before = ReadAll(path);
+        // The size the saved file will have, less its last byte.
+        const QString scratch = LibraryFolder() + "Scratch_IR.lib";
+        EXPECT_TRUE(CCatalogFile(m_frame->LibraryKeys()).Save(*m_frame->m_pCatalog, scratch));
+        const qint64 size = QFile(scratch).size();
+        // Larger or smaller than what the file buffers before it writes.
+        EXPECT_EQ(size > 16 * 1024, c.bulk > 0) << size;
+        const rlim_t limit = c.fill == Fill::EarlyBlock ? 4096 : rlim_t(size - 1);
 
-    bool closed = true;
-    {
-        const FileSizeLimit full(4096);
-        ASSERT_TRUE(full.IsSet());
+        const qsizetype boxes = m_ui.Messages().size();
+        const QString copy = LibraryFolder() + "Copy_IR.lib";
+        const QString title = m_frame->windowTitle();
+        bool closed = true;
+        {
+            const FileSizeLimit full(limit);
+            if (full.IsSet()) {
+                m_frame->OnCommand(ID_FILE_SAVE);
+                m_ui.ChooseNextFile(copy);
+                m_frame->OnCommand(ID_FILE_SAVE_AS);
+                ClickOnNextDialog("Save");
+                closed = m_frame->OnClose();
+            }
+        }
+
+        EXPECT_EQ(ReadAll(path), before);
+        EXPECT_FALSE(QFile::exists(copy));
+        const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        const QStringList texts = {"Could not save '" + path + "':\n" + reason,
+                                   "Could not save '" + copy + "':\n" + reason,
+                                   "Could not save '" + path + "':\n" + reason};
+        EXPECT_EQ(m_ui.Messages().size(), boxes + texts.size());
+        for (qsizetype i = boxes; i < m_ui.Messages().size() && i - boxes < texts.size(); ++i) {
+            EXPECT_EQ(m_ui.Messages()[i].caption, "Error");
+            EXPECT_EQ(m_ui.Messages()[i].text, texts[i - boxes]);
+        }
+        EXPECT_EQ(m_frame->m_undoHistory.undoList.size(), 1u);
+        EXPECT_EQ(m_frame->LibraryPath(), path);
+        EXPECT_EQ(m_frame->windowTitle(), title);
+        EXPECT_FALSE(closed);
+
+        // Once the disk takes it, Save empties the lists and closing asks nothing.
+        const qsizetype dialogs = m_ui.DialogTitles().size();
         m_frame->OnCommand(ID_FILE_SAVE);
-        ClickOnNextDialog("Save");
-        closed = m_frame->OnClose();
+        EXPECT_TRUE(m_frame->m_undoHistory.undoList.empty());
+        EXPECT_NE(ReadAll(path), before);
+        EXPECT_TRUE(m_frame->OnClose());
+        EXPECT_EQ(m_ui.DialogTitles().size(), dialogs);
     }
-
-    EXPECT_EQ(ReadAll(path), before);
-    ASSERT_EQ(m_ui.Messages().size(), 2);
-    for (const MessageRequest &box : m_ui.Messages()) {
-        EXPECT_EQ(box.caption, "Error");
-        EXPECT_TRUE(box.text.startsWith("Could not save '" + path + "':\n")) << box.text.toStdString();
-        EXPECT_GT(box.text.size(), QString("Could not save '" + path + "':\n").size());
-    }
-    EXPECT_EQ(m_frame->m_undoHistory.undoList.size(), 1u);
-    EXPECT_FALSE(closed);
-
-    // Once the disk takes it, Save empties the lists and closing asks nothing.
-    m_frame->OnCommand(ID_FILE_SAVE);
-    EXPECT_TRUE(m_frame->m_undoHistory.undoList.empty());
-    EXPECT_NE(ReadAll(path), before);
-    EXPECT_TRUE(m_frame->OnClose());
-    EXPECT_TRUE(m_ui.DialogTitles().size() == 1);
 }
 
 TEST_F(FrameFileCommands, QuerySaveAnswersDecideWhetherOpenGoesOn)

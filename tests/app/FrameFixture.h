@@ -34,6 +34,12 @@ protected:
     QString LayoutPath() const { return m_dir.filePath("SolvaneLayout.xml"); }
     CProfileFile Settings() const { return CProfileFile(SettingsPath()); }
 
+    static QByteArray ReadAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     std::unique_ptr<CMainFrame> Start()
     {
         auto frame = std::make_unique<CMainFrame>();

@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -320,11 +322,15 @@ TEST(FunctionListingTest, ListingThatCannotBeWrittenLeavesNothingBehind)
     // A full disk: the old listing stays whole and no part of the new one is left.
     const QByteArray old = "an older listing";
     WriteFile(folder + "Den_IR.TV.pro", old);
+    bool written = true;
+    QString reason;
     {
         const FileSizeLimit full(512);
-        ASSERT_TRUE(full.IsSet());
-        EXPECT_FALSE(listing.ExportText(folder, "Den_IR.lib"));
+        if (full.IsSet())
+            written = listing.ExportText(folder, "Den_IR.lib", &reason);
     }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
     EXPECT_EQ(ReadAll(folder + "Den_IR.TV.pro"), old);
     EXPECT_EQ(Entries(folder), QStringList{"Den_IR.TV.pro"});
 }

@@ -1,5 +1,6 @@
 #include "model/CFileCrypt.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace
@@ -236,6 +239,10 @@ TEST_F(CFileCryptTest, BadKindTouchesNoFile)
     EXPECT_FALSE(QFile::exists(PathOf("new.lib")));
 }
 
+// A disk that fills up during the write: early in a large file, in the last
+// block of a large file, or anywhere in a small one, whose bytes all go out
+// only when the file is committed. The old file stays byte for byte and the
+// reason is the system's.
 TEST_F(CFileCryptTest, FailedWriteKeepsTheOldFile)
 {
     const QString path = PathOf("library_IR.lib");
@@ -243,21 +250,40 @@ TEST_F(CFileCryptTest, FailedWriteKeepsTheOldFile)
     ASSERT_TRUE(CFileCrypt().WriteFile(CFileCrypt::kLibrary, oldPayload.data(), oldPayload.size(), path));
     const QByteArray before = ReadAll(path);
 
-    const std::string bigPayload = Payload(100000);
-    QString reason;
-    bool written = true;
-    {
-        // The write fails half-way, as on a full disk.
-        const FileSizeLimit full(4096);
-        ASSERT_TRUE(full.IsSet());
-        written =
-            CFileCrypt().WriteFile(CFileCrypt::kLibrary, bigPayload.data(), bigPayload.size(), path, &reason);
+    // Every byte that fits but the last.
+    const auto allButTheLastByte = [this](const std::string &payload) {
+        const QString scratch = PathOf("scratch_IR.lib");
+        EXPECT_TRUE(CFileCrypt().WriteFile(CFileCrypt::kLibrary, payload.data(), payload.size(), scratch));
+        return rlim_t(QFile(scratch).size() - 1);
+    };
+    const std::string large = Payload(100000);
+    const std::string small = Payload(2000);
+    const struct {
+        const char *name;
+        const std::string &payload;
+        rlim_t limit;
+    } cases[] = {
+        {"large, early block", large, 4096},
+        {"large, last block", large, allButTheLastByte(large)},
+        {"small", small, 1000},
+        {"small, last block", small, allButTheLastByte(small)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString reason;
+        bool written = true;
+        {
+            const FileSizeLimit full(c.limit);
+            if (full.IsSet())
+                written = CFileCrypt().WriteFile(CFileCrypt::kLibrary, c.payload.data(), c.payload.size(),
+                                                 path, &reason);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        EXPECT_EQ(ReadAll(path), before);
     }
 
-    EXPECT_FALSE(written);
-    EXPECT_FALSE(reason.isEmpty());
-    EXPECT_EQ(ReadAll(path), before);
-    reason.clear();
+    QString reason;
     EXPECT_FALSE(CFileCrypt().WriteFile(CFileCrypt::kLibrary, oldPayload.data(), oldPayload.size(),
                                         PathOf("no/such/folder/x.lib"), &reason));
     EXPECT_FALSE(reason.isEmpty());

@@ -1,0 +1,76 @@
+#include "model/SaveFile.h"
+
+#include <QByteArray>
+#include <QSaveFile>
+
+namespace
+{
+
+bool Fail(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+// Drops the temporary file, keeping the reason the last failure gave.
+bool Discard(QSaveFile &file, QString *error)
+{
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    file.commit(); // after the cancel this removes the temporary file
+    return Fail(error, reason);
+}
+
+} // namespace
+
+bool SaveFile::Open(QSaveFile &file, QString *error)
+{
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail(error, file.errorString());
+    return true;
+}
+
+bool SaveFile::WriteAll(QIODevice &device, const char *data, qint64 size)
+{
+    // A disk that fills up takes the part of a write that fits and gives no
+    // reason; the write of the rest fails with it.
+    while (size > 0) {
+        const qint64 written = device.write(data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool SaveFile::WriteAll(QIODevice &device, const QByteArray &bytes)
+{
+    return WriteAll(device, bytes.constData(), bytes.size());
+}
+
+bool SaveFile::Commit(QSaveFile &file, QString *error)
+{
+    // QSaveFile::commit() puts the file in place even when writing out its
+    // last buffered bytes fails, and a small file is nothing but buffered
+    // bytes until then: they are written out and checked here first. A flush
+    // cut short by a full disk gives its reason only when the rest is tried.
+    if (file.error() == QFileDevice::NoError && !file.flush())
+        file.flush();
+    if (file.error() != QFileDevice::NoError)
+        return Discard(file, error);
+    if (!file.commit())
+        return Fail(error, file.errorString());
+    return true;
+}
+
+bool SaveFile::Replace(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error)
+{
+    QSaveFile file(path);
+    if (!Open(file, error))
+        return false;
+    if (!write(file))
+        return Discard(file, error);
+    return Commit(file, error);
+}
