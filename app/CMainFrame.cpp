@@ -31,6 +31,7 @@
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -360,10 +361,10 @@ void CMainFrame::LoadPaneLayout(const QString &path, const QString &name)
     m_paneLayout = m_paneManager->SaveState();
 }
 
-void CMainFrame::SavePaneLayout(const QString &path, const QString &name)
+bool CMainFrame::SavePaneLayout(const QString &path, const QString &name, QString *error)
 {
     m_paneLayout = m_paneManager->SaveState();
-    m_paneManager->SaveLayout(path, name);
+    return m_paneManager->SaveLayout(path, name, error);
 }
 
 // The application object shows the About box.
@@ -406,13 +407,21 @@ bool CMainFrame::OnClose()
     // A learning run or a test still open ends as the controller expects.
     m_pDeviceForm->SendIRClose();
     CCommandBarState().Save(*m_pRibbon, m_keyRouter->Accelerators());
-    SavePaneLayout(LayoutPath(), LayoutName);
+    // Neither the layout nor the settings are the user's work: a file that
+    // cannot be written keeps the last close's values, and the window closes
+    // all the same, once the user has been told which and why.
+    QStringList failures;
+    QString reason;
+    if (!SavePaneLayout(LayoutPath(), LayoutName, &reason))
+        failures << SaveFailureText(LayoutPath(), reason);
     CProfileFile settings(SettingsPath());
-    // One rewrite of the file for all the keys. One that cannot be written
-    // keeps the old values, and the window closes all the same.
+    // One rewrite of the file for all the keys.
     CProfileFile::Batch batch(settings);
     SaveSettings(settings);
-    batch.Commit();
+    if (!batch.Commit(&reason))
+        failures << SaveFailureText(SettingsPath(), reason);
+    if (!failures.isEmpty())
+        ShowError(failures.join(QStringLiteral("\n\n")));
     return true;
 }
 

@@ -140,7 +140,9 @@ public:
     static QString CaptionText(const QString &brand, const QString &type, const QString &model);
 
     void LoadPaneLayout(const QString &path, const QString &name);
-    void SavePaneLayout(const QString &path, const QString &name);
+    // False when the file cannot be written, which keeps the old one; error
+    // (when given) then says why.
+    bool SavePaneLayout(const QString &path, const QString &name, QString *error = nullptr);
 
     void OnAbout();
     void OnCustomize();
@@ -246,6 +248,10 @@ private:
     void ReplaceCatalog(std::unique_ptr<CSLibraryManager> catalog);
     // False, after a box that says why, when the file could not be written.
     bool SaveLibraryFile(const QString &path);
+    // "Could not save '<path>':" and the reason on the next line.
+    static QString SaveFailureText(const QString &path, const QString &reason);
+    // A box captioned "Error" with the text, owned by the frame.
+    void ShowError(const QString &text);
     void EmptyUndoLists();
     void SetLoadedTitle();
     void ReadContainerKeys(const CProfileFile &settings);

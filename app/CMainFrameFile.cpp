@@ -167,8 +167,7 @@ bool CMainFrame::OpenLibraryFile(const QString &folder, const QString &name)
     case CCatalogFile::LoadResult::Unreadable:
         return false;
     case CCatalogFile::LoadResult::Malformed:
-        MessageBox::Show(this, QStringLiteral("Unknown format of '") + path + QStringLiteral("'"),
-                         QStringLiteral("Error"), MessageButtons::Ok, MessageIcon::Error);
+        ShowError(QStringLiteral("Unknown format of '") + path + QStringLiteral("'"));
         return false;
     case CCatalogFile::LoadResult::Loaded:
         break;
@@ -223,12 +222,21 @@ bool CMainFrame::SaveLibraryFile(const QString &path)
     CWaitCursor wait;
     QString reason;
     if (!CCatalogFile(m_containerKeys).Save(*m_pCatalog, path, &reason)) {
-        MessageBox::Show(this, QStringLiteral("Could not save '") + path + QStringLiteral("':\n") + reason,
-                         QStringLiteral("Error"), MessageButtons::Ok, MessageIcon::Error);
+        ShowError(SaveFailureText(path, reason));
         return false;
     }
     EmptyUndoLists();
     return true;
+}
+
+QString CMainFrame::SaveFailureText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Could not save '") + path + QStringLiteral("':\n") + reason;
+}
+
+void CMainFrame::ShowError(const QString &text)
+{
+    MessageBox::Show(this, text, QStringLiteral("Error"), MessageButtons::Ok, MessageIcon::Error);
 }
 
 void CMainFrame::OnFileSaveAs()
@@ -282,8 +290,7 @@ void CMainFrame::ImportLibraryFile()
     case CCatalogFile::LoadResult::Unreadable:
         return;
     case CCatalogFile::LoadResult::Malformed:
-        MessageBox::Show(this, QStringLiteral("Unknown format of '") + path + QStringLiteral("'"),
-                         QStringLiteral("Error"), MessageButtons::Ok, MessageIcon::Error);
+        ShowError(QStringLiteral("Unknown format of '") + path + QStringLiteral("'"));
         return;
     case CCatalogFile::LoadResult::Loaded:
         break;

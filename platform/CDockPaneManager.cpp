@@ -194,7 +194,7 @@ bool CDockPaneManager::LoadLayout(const QString &path, const QString &name)
     return state && RestoreState(*state);
 }
 
-bool CDockPaneManager::SaveLayout(const QString &path, const QString &name) const
+bool CDockPaneManager::SaveLayout(const QString &path, const QString &name, QString *error) const
 {
-    return CPaneLayoutFile(path).Save(name, SaveState());
+    return CPaneLayoutFile(path).Save(name, SaveState(), error);
 }

@@ -48,7 +48,9 @@ public:
     // The named layout of the file; false and the current layout kept when
     // the file, the layout or its state is missing or bad.
     bool LoadLayout(const QString &path, const QString &name);
-    bool SaveLayout(const QString &path, const QString &name) const;
+    // False when the file cannot be written, which keeps the old one; error
+    // (when given) then says why.
+    bool SaveLayout(const QString &path, const QString &name, QString *error = nullptr) const;
 
 signals:
     // A pane is becoming visible (the first time and every later time), so

@@ -1,7 +1,8 @@
 #include "platform/CPaneLayoutFile.h"
 
+#include "model/SaveFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -27,7 +28,7 @@ std::optional<QByteArray> CPaneLayoutFile::Load(const QString &name) const
     return std::nullopt;
 }
 
-bool CPaneLayoutFile::Save(const QString &name, const QByteArray &state) const
+bool CPaneLayoutFile::Save(const QString &name, const QByteArray &state, QString *error) const
 {
     // A damaged file is replaced rather than kept: the frame's layout wins.
     QList<Entry> entries = ReadAll().value_or(QList<Entry>());
@@ -41,10 +42,10 @@ bool CPaneLayoutFile::Save(const QString &name, const QByteArray &state) const
     if (!replaced)
         entries.append({name, state});
 
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QXmlStreamWriter xml(&file);
+    // The text is made whole first, so that a failed write is the file's
+    // and comes with its reason.
+    QByteArray text;
+    QXmlStreamWriter xml(&text);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement(RootTag);
@@ -56,7 +57,8 @@ bool CPaneLayoutFile::Save(const QString &name, const QByteArray &state) const
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    return !xml.hasError() && file.commit();
+    return SaveFile::Replace(
+        m_path, [&text](QIODevice &file) { return SaveFile::WriteAll(file, text); }, error);
 }
 
 std::optional<QList<CPaneLayoutFile::Entry>> CPaneLayoutFile::ReadAll() const

@@ -21,8 +21,9 @@ public:
 
     // Nothing when the file is missing, is not such a file or lacks the layout.
     std::optional<QByteArray> Load(const QString &name) const;
-    // False when the file cannot be written; the old file is then left whole.
-    bool Save(const QString &name, const QByteArray &state) const;
+    // False when the file cannot be written; the old file is then left byte
+    // for byte, and error (when given) says why.
+    bool Save(const QString &name, const QByteArray &state, QString *error = nullptr) const;
 
 private:
     struct Entry {

@@ -1,7 +1,8 @@
 #include "platform/CProfileFile.h"
 
+#include "model/SaveFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cstdint>
@@ -208,13 +209,13 @@ CProfileFile::Batch::~Batch()
     Commit();
 }
 
-bool CProfileFile::Batch::Commit()
+bool CProfileFile::Batch::Commit(QString *error)
 {
     if (!m_file)
         return true;
     CProfileFile &file = *std::exchange(m_file, nullptr);
     const QStringList lines = *std::exchange(file.m_heldLines, std::nullopt);
-    return !file.m_heldChanged || file.WriteLines(lines);
+    return !file.m_heldChanged || file.WriteLines(lines, error);
 }
 
 QStringList CProfileFile::ReadLines() const
@@ -243,16 +244,11 @@ QStringList CProfileFile::ReadLines() const
     return lines;
 }
 
-bool CProfileFile::WriteLines(const QStringList &lines) const
+bool CProfileFile::WriteLines(const QStringList &lines, QString *error) const
 {
-    // A failed write must leave the old file whole.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const QString &line : lines) {
-        const QByteArray bytes = (line + u'\n').toUtf8();
-        if (file.write(bytes) != bytes.size())
-            return false;
-    }
-    return file.commit();
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += (line + u'\n').toUtf8();
+    return SaveFile::Replace(
+        m_path, [&bytes](QIODevice &file) { return SaveFile::WriteAll(file, bytes); }, error);
 }

@@ -55,8 +55,9 @@ public:
         Batch &operator=(const Batch &) = delete;
 
         // Rewrites the file when a write is held; false when it cannot be
-        // written, which leaves the old file whole.
-        bool Commit();
+        // written, which leaves the old file byte for byte, and error (when
+        // given) then says why.
+        bool Commit(QString *error = nullptr);
 
     private:
         CProfileFile *m_file; // null once committed, or when an outer batch commits
@@ -68,7 +69,7 @@ public:
 
 private:
     QStringList ReadLines() const;
-    bool WriteLines(const QStringList &lines) const;
+    bool WriteLines(const QStringList &lines, QString *error = nullptr) const;
 
     QString m_path;
     // The lines as a batch has left them, and whether it changed them.

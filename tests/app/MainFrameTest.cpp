@@ -15,12 +15,16 @@
 #include "platform/CRibbonBar.h"
 #include "platform/CRibbonGroup.h"
 #include "platform/CRibbonTab.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDockWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <cerrno>
+#include <cstring>
 
 namespace
 {
@@ -270,6 +274,39 @@ TEST_F(FrameFixture, CloseOfAModifiedLibraryAsksFirst)
         EXPECT_EQ(QFile::exists(SettingsPath()), c.closes);
     }
     EXPECT_EQ(m_ui.DialogTitles(), QStringList(3, "Library was not Saved!"));
+}
+
+// Settings and a layout that cannot be written leave the files of the last
+// close byte for byte. The window closes all the same, after one box that
+// names each file not saved and says why.
+TEST_F(FrameFixture, CloseThatCannotWriteItsFilesSaysSoAndKeepsThem)
+{
+    {
+        auto frame = Start();
+        ASSERT_TRUE(frame->close());
+    }
+    const QByteArray settings = ReadAll(SettingsPath());
+    const QByteArray layout = ReadAll(LayoutPath());
+    ASSERT_GT(settings.size(), 64);
+    ASSERT_GT(layout.size(), 64);
+
+    auto frame = Start();
+    frame->move(60, 50);
+    frame->PaneManager()->ShowPane(CMainFrame::ImportPaneId);
+    bool closed = false;
+    {
+        const FileSizeLimit full(64);
+        if (full.IsSet())
+            closed = frame->close();
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(ReadAll(SettingsPath()), settings);
+    EXPECT_EQ(ReadAll(LayoutPath()), layout);
+    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    ASSERT_EQ(m_ui.Messages().size(), 1);
+    EXPECT_EQ(m_ui.Messages()[0].caption, "Error");
+    EXPECT_EQ(m_ui.Messages()[0].text, "Could not save '" + LayoutPath() + "':\n" + reason +
+                                           "\n\nCould not save '" + SettingsPath() + "':\n" + reason);
 }
 
 TEST_F(FrameFixture, UnmodifiedLibraryClosesWithoutAQuestion)

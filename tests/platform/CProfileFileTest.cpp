@@ -1,10 +1,13 @@
 #include "platform/CProfileFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace
@@ -294,6 +297,34 @@ TEST_F(ProfileFileTest, BatchThatCannotBeWrittenReportsIt)
     EXPECT_TRUE(nowhere.WriteInt("Window", "left", 1)) << "held, not yet written";
     EXPECT_FALSE(batch.Commit());
     EXPECT_EQ(nowhere.GetInt("Window", "left", -1), -1) << "nothing is held after the commit";
+}
+
+// A disk that fills up while the file is rewritten, one key at a time or in
+// a batch: the write says it failed, and the old file stays byte for byte.
+TEST_F(ProfileFileTest, AFailedRewriteKeepsTheOldFile)
+{
+    for (const KeyValue &write : CloseWrites)
+        ASSERT_TRUE(m_ini.WriteString(write.section, write.key, write.value));
+    const QByteArray before = ReadRaw();
+    ASSERT_GT(before.size(), 64);
+
+    bool single = true;
+    bool batched = true;
+    QString reason;
+    {
+        const FileSizeLimit full(64);
+        if (full.IsSet()) {
+            single = m_ini.WriteInt("Window", "left", 12);
+            CProfileFile::Batch batch(m_ini);
+            for (const KeyValue &write : CloseWrites)
+                m_ini.WriteString(write.section, write.key, write.value + "0");
+            batched = batch.Commit(&reason);
+        }
+    }
+    EXPECT_FALSE(single);
+    EXPECT_FALSE(batched);
+    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(ReadRaw(), before);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/CPaneLayoutFile.h"
 #include "platform/CPaneTitleBar.h"
 #include "platform/ResourceImages.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDockWidget>
 #include <QFile>
@@ -12,6 +13,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace
 {
@@ -195,6 +199,30 @@ TEST_F(DockPaneTest, LayoutFileKeepsOtherLayoutsAndRefusesDamage)
     ASSERT_TRUE(file.Save("EditorLayout", "four"));
     EXPECT_EQ(file.Load("EditorLayout"), QByteArray("four"));
     EXPECT_FALSE(CPaneLayoutFile(m_dir.filePath("no/such/folder.xml")).Save("EditorLayout", "x"));
+}
+
+// A disk that fills up while the layout file is rewritten: the save says it
+// failed, and the old file stays byte for byte.
+TEST_F(DockPaneTest, FailedLayoutSaveKeepsTheOldFile)
+{
+    CPaneLayoutFile file(LayoutPath());
+    ASSERT_TRUE(file.Save("EditorLayout", QByteArray(600, 'x')));
+    QFile raw(LayoutPath());
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray before = raw.readAll();
+    raw.close();
+
+    bool saved = true;
+    QString reason;
+    {
+        const FileSizeLimit full(64);
+        if (full.IsSet())
+            saved = file.Save("EditorLayout", QByteArray(700, 'y'), &reason);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(raw.readAll(), before);
 }
 
 } // namespace
