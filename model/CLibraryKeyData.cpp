@@ -77,7 +77,7 @@ Json::Value CLibraryKeyData::ToJson() const
     *member++ = again;
     *member++ = JsonString(checksum);
     *member++ = JsonString(data);
-    *member++ = delay;
+    *member++ = JsonReal(delay, kDefaultDelay);
     *member++ = JsonString(description);
     *member++ = id;
     *member++ = min;

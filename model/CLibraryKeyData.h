@@ -9,6 +9,10 @@
 class CLibraryKeyData
 {
 public:
+    // The delay a new record has, and what a file gets in place of a delay
+    // that is not finite.
+    static constexpr double kDefaultDelay = 0.0;
+
     QString name;
     // "[" carrier "]" followed by the burst text; empty without a signal.
     QString data;
@@ -25,7 +29,7 @@ public:
     int listRow = -1;  // row of the function list showing it, -1 when none
     int position = 0;  // index when copied out or inserted
     int defined = 0;   // 0 = placeholder
-    double delay = 0.0;
+    double delay = kDefaultDelay;
 
     bool IsPlaceholder() const { return defined == 0; }
     // Every field alike.

@@ -35,6 +35,12 @@ public:
     // outputs and inputs, the most the "Device Properties" form accepts; a
     // larger count read from a file is kept and written back as it is.
     static constexpr int kMaxSwitchPorts = 256;
+    // The real settings a new or reset library has; each is also what a file
+    // gets in place of a value that is not finite.
+    static constexpr double kDefaultDelay = 0.02;
+    static constexpr double kDefaultFirst = 0.1;
+    static constexpr double kDefaultNext = 0.1;
+    static constexpr double kDefaultLevel = -5.0;
 
     CSLibrary();
     virtual ~CSLibrary();
@@ -105,17 +111,17 @@ public:
     QString stop = QStringLiteral("1");
     QString encrypt = QStringLiteral("DEC"); // code notation of the function data: "DEC" or "HEX"
     QString flowcntr = QStringLiteral("None");
-    double delay = 0.02; // seconds
-    int swout = 0;       // number of switch outputs
-    int swin = 16;       // number of switch inputs
-    int repeat = 0;      // default repeat mode of the functions
-    int min = 1;         // default always-repeat count
-    int year = 0;        // date of the last save: years since 1900,
-    int mon = 0;         // month 0 to 11,
-    int day = 0;         // day 1 to 31
-    double first = 0.1;  // repeat times, seconds
-    double next = 0.1;
-    double level = -5.0; // IR output level; -5.0 is the default level
+    double delay = kDefaultDelay; // seconds
+    int swout = 0;                // number of switch outputs
+    int swin = 16;                // number of switch inputs
+    int repeat = 0;               // default repeat mode of the functions
+    int min = 1;                  // default always-repeat count
+    int year = 0;                 // date of the last save: years since 1900,
+    int mon = 0;                  // month 0 to 11,
+    int day = 0;                  // day 1 to 31
+    double first = kDefaultFirst; // repeat times, seconds
+    double next = kDefaultNext;
+    double level = kDefaultLevel; // IR output level; -5.0 is the default level
     int carriage = 0;
     QString handshaking;
     QString official;

@@ -2,6 +2,8 @@
 
 #include "model/TextConversion.h"
 
+#include <cmath>
+
 const Json::Value &JsonMember(const Json::Value &object, const char *key)
 {
     if (!object.isObject())
@@ -82,4 +84,9 @@ Json::Value JsonString(const QString &text)
     thread_local std::string bytes;
     WideToStdString(text, bytes);
     return Json::Value(bytes.data(), bytes.data() + bytes.size());
+}
+
+Json::Value JsonReal(double value, double fallback)
+{
+    return Json::Value(std::isfinite(value) ? value : fallback);
 }

@@ -36,3 +36,7 @@ void ReadJsonBool(const Json::Value &object, const char *key, bool &field);
 
 // A text as a JSON string of 8-bit characters.
 Json::Value JsonString(const QString &text);
+// A real as a JSON real. A value that is not finite has no JSON text that
+// reads back (infinity would make the whole file unreadable), so the field's
+// default takes its place.
+Json::Value JsonReal(double value, double fallback);

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <cmath>
 #include <locale>
 #include <sstream>
 
@@ -26,7 +27,8 @@ std::optional<double> FormNumbers::ReadDouble(const QString &text)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    // "inf" and "nan" read as numbers here; no library field may hold one.
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 std::optional<double> FormNumbers::ReadLeadingNumber(const QString &text)
@@ -35,7 +37,7 @@ std::optional<double> FormNumbers::ReadLeadingNumber(const QString &text)
     stream.imbue(std::locale::classic());
     double value = 0.0;
     stream >> value;
-    if (stream.fail())
+    if (stream.fail() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -13,10 +13,11 @@ namespace FormNumbers
 // limits. Nothing for an empty text or any other character: the user has not
 // typed a number yet.
 std::optional<int> ReadInt(const QString &text);
-// A whole decimal floating-point text; nothing otherwise.
+// A whole decimal floating-point text of a finite number; nothing otherwise
+// ("inf", "nan" and numbers too large for a double included).
 std::optional<double> ReadDouble(const QString &text);
-// The level edit: a number at the start of the text (what follows it is
-// ignored); nothing when the text does not start with one.
+// The level edit: a finite number at the start of the text (what follows it
+// is ignored); nothing when the text does not start with one.
 std::optional<double> ReadLeadingNumber(const QString &text);
 
 // "0.1", "0.02", "5": up to 15 significant digits.

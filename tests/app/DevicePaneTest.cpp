@@ -5,12 +5,14 @@
 #include "link/ui/CDialogLibrary.h"
 #include "link/ui/CLibraryDialog.h"
 #include "link/ui/LibraryDialogIds.h"
+#include "model/CCatalogFile.h"
 #include "model/CSLibrary.h"
 #include "model/CSLibraryManager.h"
 #include "model/CUndoStep.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QTest>
@@ -64,6 +66,66 @@ TEST_F(FrameFixture, FormEditsAreFrameStepsAndCtrlZInTheFormUndoesTheLast)
     EXPECT_EQ(frame->m_undoHistory.undoList.size(), 1u);
     EXPECT_EQ(frame->m_undoHistory.redoList.size(), 1u);
     frame->m_undoHistory.Destroy();
+}
+
+// Text that reads as no finite number ("inf", or 1e999 pasted whole) is no
+// value for "Delay", "First" or "Next", as an unfinished number is not:
+// nothing changes, and the library saved afterwards opens again with the
+// values it had.
+TEST_F(FrameFixture, FormTakesNoNumberThatIsNotFinite)
+{
+    auto frame = Start();
+    QTest::qWait(0);
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("Library/User"));
+    const QString path = Folder() + "Library/User/Hall_IR.lib";
+    {
+        CSLibraryManager catalog;
+        catalog.name = "Hall_IR.lib";
+        CSLibrary *tv = catalog.AddLibrary("Acme", "Television", "TV-1");
+        tv->delay = 0.5;
+        tv->first = 0.25;
+        tv->next = 0.75;
+        ASSERT_TRUE(CCatalogFile(frame->LibraryKeys()).Save(catalog, path));
+    }
+    const auto open = [&] {
+        m_ui.ChooseNextFile(path);
+        frame->OnCommand(ID_FILE_OPEN);
+        const int index = frame->m_pCatalog ? frame->m_pCatalog->FindLibraryIndex("TV-1") : -1;
+        CSLibrary *tv = index < 0 ? nullptr : frame->m_pCatalog->libraries[size_t(index)].get();
+        if (tv)
+            frame->SelectLibrary(tv);
+        return tv;
+    };
+    CSLibrary *tv = open();
+    ASSERT_NE(tv, nullptr);
+
+    frame->activateWindow();
+    for (int id : {IDC_DELAY, IDC_FIRST, IDC_NEXT}) {
+        QLineEdit *edit = FormEdit(*frame, id);
+        edit->setFocus();
+        for (const char *typed : {"inf", "-inf", "INF", "nan", "NaN"}) {
+            SCOPED_TRACE(typed);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, typed);
+            EXPECT_EQ(edit->text(), typed);
+        }
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        edit->insert("1e999");
+        EXPECT_EQ(edit->text(), "1e999");
+    }
+    EXPECT_TRUE(frame->m_undoHistory.undoList.empty());
+    EXPECT_EQ(tv->delay, 0.5);
+    EXPECT_EQ(tv->first, 0.25);
+    EXPECT_EQ(tv->next, 0.75);
+
+    frame->OnCommand(ID_FILE_SAVE);
+    tv = open();
+    EXPECT_TRUE(m_ui.Messages().isEmpty());
+    ASSERT_NE(tv, nullptr);
+    EXPECT_EQ(tv->delay, 0.5);
+    EXPECT_EQ(tv->first, 0.25);
+    EXPECT_EQ(tv->next, 0.75);
+    EXPECT_EQ(FormEdit(*frame, IDC_DELAY)->text(), "0.5");
 }
 
 TEST_F(FrameFixture, DebugSectionReachesTheFormAndIsWrittenBackFromIt)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 
@@ -95,6 +97,51 @@ TEST_F(CatalogFileIoTest, BadFilesAreRefusedWithTheirKind)
         catalog.AddLibrary("Keep", "Television", "Me");
         EXPECT_FALSE(file.ReadInto(catalog, c.name));
         EXPECT_EQ(catalog.libraries.size(), 1u);
+    }
+}
+
+// A number that is not finite has no JSON text that reads back: each real
+// field of a library and of a function is saved as its default instead, and
+// the file opens again.
+TEST_F(CatalogFileIoTest, NumbersThatAreNotFiniteAreSavedAsTheirDefaults)
+{
+    const double values[] = {std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (const double value : values) {
+        SCOPED_TRACE(value);
+        CSLibraryManager catalog;
+        catalog.name = "Hall_IR.lib";
+        CSLibrary *tv = catalog.AddLibrary("Acme", "Television", "TV-1");
+        tv->delay = tv->first = tv->next = tv->level = value;
+        CLibraryKeyData power;
+        power.name = "POWER";
+        power.id = 1;
+        power.data = "[38000]9000-4500 560-65535 ";
+        power.defined = 1;
+        power.delay = value;
+        tv->AddKey(power.name, &power, -1);
+        CSLibrary *bd = catalog.AddLibrary("Acme", "Blu-Ray", "BD-2");
+        bd->first = 0.5;
+
+        const QString path = PathOf("Hall_IR.lib");
+        EXPECT_TRUE(CCatalogFile().Save(catalog, path));
+        CCatalogFile file;
+        QString error;
+        CSLibraryManager read;
+        if (file.Load(path, &error) != CCatalogFile::LoadResult::Loaded ||
+            !file.ReadInto(read, "Hall_IR.lib") || read.libraries.size() != 2u) {
+            ADD_FAILURE() << "the saved file does not open: " << error.toStdString();
+            continue;
+        }
+        const CSLibrary &library = *read.libraries[read.FindLibraryIndex("TV-1")];
+        EXPECT_EQ(library.delay, 0.02);
+        EXPECT_EQ(library.first, 0.1);
+        EXPECT_EQ(library.next, 0.1);
+        EXPECT_EQ(library.level, -5.0);
+        const CLibraryKeyData *function = library.FindKeyByName("POWER");
+        EXPECT_EQ(function ? function->delay : -1.0, 0.0);
+        EXPECT_EQ(read.libraries[read.FindLibraryIndex("BD-2")]->first, 0.5);
     }
 }
 

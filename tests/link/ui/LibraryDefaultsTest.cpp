@@ -223,6 +223,14 @@ TEST_F(FormFixture, ALevelThatIsNoPositiveNumberShowsDefault)
         EXPECT_EQ(Edit(IDC_LEVEL)->text(), "default");
         EXPECT_EQ(m_library.level, 5.0);
     }
+    // Pasted whole: no number that is not finite becomes the level.
+    for (const char *pasted : {"inf", "nan", "1e999"}) {
+        SCOPED_TRACE(pasted);
+        QTest::keyClick(Edit(IDC_LEVEL), Qt::Key_A, Qt::ControlModifier);
+        Edit(IDC_LEVEL)->insert(pasted);
+        EXPECT_EQ(Edit(IDC_LEVEL)->text(), "default");
+        EXPECT_EQ(m_library.level, 5.0);
+    }
     EXPECT_EQ(Steps(), steps);
 }
 
