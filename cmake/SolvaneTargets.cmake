@@ -24,10 +24,15 @@ function(solvane_library name dir)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()
 
-# solvane_test(name dir [QT] [LINK libs...]) - one GoogleTest executable for
-# a test folder. QT tests get a QApplication and run offscreen.
+# solvane_test(name dir [QT [MAIN lib]] [LINK libs...]) - one GoogleTest
+# executable for a test folder. QT tests get a QApplication and run offscreen,
+# on the screens their main library sets up (solvane_test_qt_main: one
+# desktop screen).
 function(solvane_test name dir)
-    cmake_parse_arguments(ARG "QT" "" "LINK" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "MAIN" "LINK" ${ARGN})
+    if(NOT ARG_MAIN)
+        set(ARG_MAIN solvane_test_qt_main)
+    endif()
     solvane_sources(sources "${dir}")
     list(FILTER sources INCLUDE REGEX "\\.(cpp|qrc)$")
     if(NOT sources)
@@ -37,7 +42,7 @@ function(solvane_test name dir)
     add_executable(${name} ${all})
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
     if(ARG_QT)
-        target_link_libraries(${name} PRIVATE ${ARG_LINK} solvane_test_qt_main Qt6::Test GTest::gtest GTest::gmock)
+        target_link_libraries(${name} PRIVATE ${ARG_LINK} ${ARG_MAIN} Qt6::Test GTest::gtest GTest::gmock)
     else()
         target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest_main GTest::gmock)
     endif()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -18,4 +19,15 @@ inline void PrintTo(const QStringList &texts, std::ostream *out)
     for (qsizetype i = 0; i < texts.size(); ++i)
         *out << (i ? ", " : "") << '"' << texts[i].toStdString() << '"';
     *out << '}';
+}
+
+inline void PrintTo(const QSize &size, std::ostream *out)
+{
+    *out << size.width() << " x " << size.height();
+}
+
+inline void PrintTo(const QRect &rect, std::ostream *out)
+{
+    *out << '(' << rect.x() << ", " << rect.y() << ") ";
+    PrintTo(rect.size(), out);
 }
