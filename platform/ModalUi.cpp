@@ -1,11 +1,25 @@
 #include "platform/ModalUi.h"
 
 #include "platform/CQtModalUi.h"
+#include "platform/DialogCaptions.h"
+
+#include <QDialog>
+#include <QLayout>
 
 namespace
 {
 
 IModalUi *g_installed = nullptr;
+
+void PrepareDialog(QDialog &dialog)
+{
+    // Laid-out dialogs size their controls to their captions themselves.
+    static const char *const captionsFitted = "captionsFitted";
+    if (!dialog.layout() && !dialog.property(captionsFitted).toBool()) {
+        DialogCaptions::Fit(&dialog);
+        dialog.setProperty(captionsFitted, true);
+    }
+}
 
 } // namespace
 
@@ -100,5 +114,6 @@ QString FileDialog::SuffixOfNameFilter(const QString &nameFilter)
 
 int ModalDialog::Run(QDialog &dialog)
 {
+    PrepareDialog(dialog);
     return ModalUi::Current().RunDialog(dialog);
 }

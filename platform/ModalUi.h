@@ -42,5 +42,8 @@ QString SuffixOfNameFilter(const QString &nameFilter);
 
 namespace ModalDialog
 {
+// Every dialog of ours runs through here, the tests' scripted runs included.
+// Before the installed IModalUi runs it, captions that do not fit their
+// controls get room (DialogCaptions::Fit).
 int Run(QDialog &dialog);
 } // namespace ModalDialog

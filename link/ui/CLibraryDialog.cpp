@@ -9,6 +9,7 @@
 #include "model/CSLibrary.h"
 #include "model/CUndoHistory.h"
 #include "platform/CIPAddressCtrl.h"
+#include "platform/DialogCaptions.h"
 #include "platform/DialogControls.h"
 #include "platform/DialogUnits.h"
 
@@ -104,6 +105,8 @@ bool CLibraryDialog::Create(QWidget *parent)
     resize(DialogUnits::ToPixels(QSize(LibraryDialogTemplate::WidthDlu, LibraryDialogTemplate::HeightDlu),
                                  this));
     CreateControls();
+    // Our font is wider than the template's for some captions.
+    DialogCaptions::Fit(this);
     ConnectHandlers();
     ConnectFunctionCommands();
     WatchKeys(this);

@@ -1,6 +1,7 @@
 #include "FormFixture.h"
 
 #include "link/ui/LibraryDialogTemplate.h"
+#include "platform/DialogCaptions.h"
 #include "platform/DialogUnits.h"
 
 #include <QCheckBox>
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace
 {
@@ -50,7 +53,11 @@ TEST_F(FormFixture, EveryControlOfTheTemplateIsInItsPlace)
             continue;
         }
         ++matched;
-        EXPECT_EQ(found->width(), expected.width());
+        // A shown control whose caption is wider than the template's width
+        // takes the caption's width.
+        const bool shown = control.visibility == LibraryDialogTemplate::Visibility::Shown;
+        EXPECT_EQ(found->width(),
+                  shown ? std::max(expected.width(), DialogCaptions::NeededWidth(found)) : expected.width());
         if (!qobject_cast<QComboBox *>(found)) {
             EXPECT_EQ(found->height(), expected.height());
         }
