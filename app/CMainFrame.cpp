@@ -26,6 +26,7 @@
 #include "platform/ModalUi.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ResourceImages.h"
+#include "platform/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -294,8 +295,9 @@ void CMainFrame::RestoreWindowRect(const CProfileFile &settings)
     const int top = settings.GetInt(WindowSection, QStringLiteral("top"), -1);
     const int bottom = settings.GetInt(WindowSection, QStringLiteral("bottom"), -1);
     if (left >= 0 && right > left && top >= 0 && bottom > top) {
-        m_restoredFrame = QRect(left, top, right - left, bottom - top);
-        move(left, top);
+        // Saved on a screen that may have been bigger than the one it lands on now.
+        m_restoredFrame = ScreenFit::KeepOnScreen(QRect(left, top, right - left, bottom - top));
+        move(m_restoredFrame.topLeft());
         resize(m_restoredFrame.size());
     } else {
         resize(DefaultWindowSize());

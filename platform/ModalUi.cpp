@@ -2,6 +2,7 @@
 
 #include "platform/CQtModalUi.h"
 #include "platform/DialogCaptions.h"
+#include "platform/ScreenFit.h"
 
 #include <QDialog>
 #include <QLayout>
@@ -19,6 +20,7 @@ void PrepareDialog(QDialog &dialog)
         DialogCaptions::Fit(&dialog);
         dialog.setProperty(captionsFitted, true);
     }
+    ScreenFit::FitDialog(dialog);
 }
 
 } // namespace

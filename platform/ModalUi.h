@@ -44,6 +44,7 @@ namespace ModalDialog
 {
 // Every dialog of ours runs through here, the tests' scripted runs included.
 // Before the installed IModalUi runs it, captions that do not fit their
-// controls get room (DialogCaptions::Fit).
+// controls get room (DialogCaptions::Fit), and a dialog larger than its
+// screen is fitted to it (ScreenFit::FitDialog).
 int Run(QDialog &dialog);
 } // namespace ModalDialog

@@ -6,6 +6,7 @@
 #include "platform/CScriptedModalUi.h"
 #include "platform/DialogCaptions.h"
 #include "platform/ModalUi.h"
+#include "platform/ScreenFit.h"
 #include "signal/ui/CDialogLearn.h"
 #include "signal/ui/CDialogOpenAPI.h"
 #include "signal/ui/CDialogPromtoHex.h"
@@ -47,7 +48,7 @@ template <typename Dialog> void RunAndCheck(Dialog &dialog)
     ui.HandleNextDialog([&shown](QDialog &running) {
         running.show();
         shown = QTest::qWaitForWindowExposed(&running);
-        ExpectWholeCaptions(&running);
+        ExpectWholeCaptions(ScreenFit::DialogControls(running));
         return int(QDialog::Rejected);
     });
     if constexpr (requires { dialog.DoModal(); })
