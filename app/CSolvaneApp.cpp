@@ -3,8 +3,10 @@
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "platform/ModalUi.h"
+#include "platform/ProgramFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -23,6 +25,11 @@ bool CSolvaneApp::InitInstance()
         QApplication::setStyle(style);
         QApplication::setPalette(style->standardPalette());
     }
+
+    // Libraries go into Library/User/ beside the program, where the first New
+    // and Open look; an installer would have made it. Without it (a folder
+    // that cannot be written) they look where the program was started.
+    QDir().mkpath(ProgramFolder::Path() + QStringLiteral("Library/User"));
 
     // Without a window there is nothing to run: end rather than wait for
     // input that can never come.

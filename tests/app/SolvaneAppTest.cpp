@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -47,6 +48,24 @@ TEST_F(FrameFixture, ApplicationShowsTheFrameAndAnswersAbout)
     QTest::mouseClick(about, Qt::LeftButton);
     EXPECT_EQ(m_ui.DialogTitles(), QStringList{"About Solvane"});
     frame->close();
+}
+
+// A first start makes the library folder, and the first Open looks there.
+TEST_F(FrameFixture, FirstStartMakesTheLibraryFolderWhereOpenLooks)
+{
+    const QString libraries = Folder() + "Library/User/";
+    ASSERT_FALSE(QFileInfo::exists(libraries));
+    CSolvaneApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(QFileInfo(libraries).isDir());
+
+    m_ui.ChooseNextFile(QString());
+    QToolButton *open = app.MainFrame()->RibbonBar()->FindButton(ID_FILE_OPEN);
+    ASSERT_NE(open, nullptr);
+    QTest::mouseClick(open, Qt::LeftButton);
+    ASSERT_EQ(m_ui.FileDialogs().size(), 1);
+    EXPECT_EQ(m_ui.FileDialogs().front().initialPath, libraries);
+    app.MainFrame()->close();
 }
 
 TEST_F(FrameFixture, RunLastsUntilTheFrameClosesAndLeavesTheSettingsInTheProgramFolder)
