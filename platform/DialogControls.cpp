@@ -84,6 +84,10 @@ QComboBox *AddComboBox(QWidget *dialog, int id, ComboStyle style, const QRect &d
     if (combo->isEditable()) {
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
+        // Only a choice from the list is one: a typed text that matches an
+        // entry does not choose it when Enter is pressed or the box is left.
+        QObject::disconnect(combo->lineEdit(), &QLineEdit::returnPressed, combo, nullptr);
+        QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
     }
     const QRect pixels = DialogUnits::ToPixels(dialogUnits, dialog);
     combo->setGeometry(pixels.x(), pixels.y(), pixels.width(), combo->sizeHint().height());

@@ -36,7 +36,8 @@ QRadioButton *AddRadioButton(QWidget *dialog, int id, const QString &text, const
 
 enum class ComboStyle { DropDownList, DropDown };
 // The rectangle's height is that of the opened list; the box itself keeps
-// the height of one line.
+// the height of one line. A DropDown box takes typing, but `activated` comes
+// only for an entry chosen from the list (with the mouse or the arrow keys).
 QComboBox *AddComboBox(QWidget *dialog, int id, ComboStyle style, const QRect &dialogUnits);
 
 // The control with that id among the dialog's children, or null.

@@ -279,3 +279,43 @@ TEST(ProtocolDialogsTest, Rc6ModeZeroLocksTheLengthsAtEight)
     });
     EXPECT_EQ(codeLength, "7");
 }
+
+// A length typed into the editable list is no choice: neither Enter (which
+// presses OK) nor leaving the box changes the length the burst is made with.
+TEST(ProtocolDialogsTest, Rc6LengthsChangeOnlyByAChoiceFromTheList)
+{
+    const struct {
+        const char *what;
+        int list;
+        Qt::Key finish;
+    } cases[] = {
+        {"address, Enter", IDC_RC6_ADDRESS_LENGTH, Qt::Key_Return},
+        {"address, Tab", IDC_RC6_ADDRESS_LENGTH, Qt::Key_Tab},
+        {"code, Enter", IDC_RC6_CODE_LENGTH, Qt::Key_Return},
+        {"code, Tab", IDC_RC6_CODE_LENGTH, Qt::Key_Tab},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CScriptedModalUi ui;
+        CProtocolPresets presets;
+        presets.m_nLastMode = 1; // "6A"
+        presets.m_nLastCodeBits = 8;
+        const Outcome run = Create(ui, IDC_CREATE_RC6, presets, [&c](QDialog &dialog) {
+            Type(dialog, IDC_ADDRESS, "12");
+            Type(dialog, IDC_CODE, "34");
+            QLineEdit *typed = Combo(dialog, c.list)->lineEdit();
+            typed->setFocus();
+            QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(typed, "16");
+            QTest::keyClick(typed, c.finish);
+            if (dialog.isVisible())
+                ClickOk(dialog);
+        });
+        EXPECT_EQ(ui.MessageTexts(), QStringList());
+        EXPECT_TRUE(run.changed);
+        bool ok = false;
+        EXPECT_EQ(run.created.burst, BuildRc6Burst("12", "34", 0, 1, 8, 8, ok));
+        EXPECT_EQ(presets.m_nLastAddressBits, 8);
+        EXPECT_EQ(presets.m_nLastCodeBits, 8);
+    }
+}
