@@ -49,6 +49,13 @@ bool ParseReal(const QString &text, double &value)
     return true;
 }
 
+// A box hidden in its dialog (the always-repeat count while the default
+// settings are chosen, say) is no part of what the user enters.
+bool IsHiddenInItsDialog(const QLineEdit *edit)
+{
+    return !edit->isWindow() && !edit->isVisibleTo(edit->window());
+}
+
 bool Refuse(QWidget *dialog, QLineEdit *edit, const QString &prompt)
 {
     MessageBox::Show(dialog, prompt);
@@ -61,7 +68,7 @@ bool Refuse(QWidget *dialog, QLineEdit *edit, const QString &prompt)
 
 bool DataExchange::ReadInt(QWidget *dialog, QLineEdit *edit, int &value)
 {
-    if (ParseInt(edit->text(), value))
+    if (IsHiddenInItsDialog(edit) || ParseInt(edit->text(), value))
         return true;
     return Refuse(dialog, edit, QStringLiteral("Enter an integer."));
 }
@@ -73,7 +80,7 @@ void DataExchange::WriteInt(QLineEdit *edit, int value)
 
 bool DataExchange::ReadReal(QWidget *dialog, QLineEdit *edit, double &value)
 {
-    if (ParseReal(edit->text(), value))
+    if (IsHiddenInItsDialog(edit) || ParseReal(edit->text(), value))
         return true;
     return Refuse(dialog, edit, QStringLiteral("Enter a number."));
 }

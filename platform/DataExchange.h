@@ -6,6 +6,7 @@ class QWidget;
 // The number boxes of the fixed-layout dialogs, read as the classic data
 // exchange reads them: a box that holds no whole number stops the exchange
 // with the prompt the user knows, and the value keeps what it held before.
+// A box hidden in its dialog is not read: its value stays as it was.
 namespace DataExchange
 {
 

@@ -72,3 +72,21 @@ TEST(DataExchangeTest, ReadsRealNumbersAndWritesThemShortest)
     DataExchange::WriteReal(&edit, 2.0);
     EXPECT_EQ(edit.text(), "2");
 }
+
+// A hidden box is not read, whatever it holds: no prompt, the value stays.
+TEST(DataExchangeTest, AHiddenBoxIsNotRead)
+{
+    CScriptedModalUi ui;
+    QDialog dialog;
+    auto *count = new QLineEdit(QString(), &dialog);
+    auto *delay = new QLineEdit(QStringLiteral("x"), &dialog);
+    count->hide();
+    delay->hide();
+    int number = 7;
+    double real = 0.5;
+    EXPECT_TRUE(DataExchange::ReadInt(&dialog, count, number));
+    EXPECT_TRUE(DataExchange::ReadReal(&dialog, delay, real));
+    EXPECT_EQ(number, 7);
+    EXPECT_EQ(real, 0.5);
+    EXPECT_EQ(ui.MessageTexts(), QStringList());
+}

@@ -182,6 +182,21 @@ TEST_F(LearnDialogEditTest, OkStaysOpenWhenABoxHoldsNoNumber)
     EXPECT_EQ(key.delay, 1.25);
 }
 
+// The always-repeat count emptied in "Repeat" mode, then hidden by "Use
+// Default Settings": OK does not ask for it and keeps the count as it was.
+TEST_F(LearnDialogEditTest, OkPassesOverAHiddenBoxAndKeepsItsValue)
+{
+    Open("DEC");
+    Retype(Line(IDC_ALWAYS_REPEAT), "");
+    Click(IDC_REPEAT_DEFAULT);
+    ASSERT_FALSE(Line(IDC_ALWAYS_REPEAT)->isVisible());
+    Click(Ok());
+    EXPECT_EQ(script.MessageTexts(), QStringList());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(key.repeat, 0);
+    EXPECT_EQ(key.min, 2);
+}
+
 TEST_F(LearnDialogEditTest, HexAndDecConvertTheShownBurst)
 {
     Open("DEC");
