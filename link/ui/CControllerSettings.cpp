@@ -19,8 +19,8 @@ void ReadText(const CProfileFile &file, const QString &key, const QString &def, 
         field = text;
 }
 
-// The numbers the controller link takes as they are: a huge one becomes the
-// largest int instead of wrapping round to some other port or count.
+// A number as it is written: a huge one becomes the largest int instead of
+// wrapping round to some other count.
 int ReadSaturated(const CProfileFile &file, const QString &key, int def)
 {
     const QString text = file.GetString(Section, key);
@@ -31,7 +31,7 @@ int ReadSaturated(const CProfileFile &file, const QString &key, int def)
 
 void CControllerSettings::Read(const CProfileFile &file)
 {
-    port = ReadSaturated(file, QStringLiteral("port"), 23);
+    port = CheckPort(ReadSaturated(file, QStringLiteral("port"), DefaultPort));
     nrepeat = ClampSendsPerTest(ReadSaturated(file, QStringLiteral("nrepeat"), 1));
     ndevice = file.GetInt(Section, QStringLiteral("ndevice"), 1);
     nlearn = file.GetInt(Section, QStringLiteral("nlearn"), 0);

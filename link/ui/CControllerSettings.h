@@ -13,7 +13,10 @@ class CProfileFile;
 // Properties" form works on this record while it is open. A fresh record holds
 // the form's own initial values.
 struct CControllerSettings {
-    int port = 23;   // controller TCP port
+    static constexpr int DefaultPort = 23;
+    static constexpr int LastPort = 65535;
+
+    int port = DefaultPort; // controller TCP port, 1 to LastPort
     int nrepeat = 1; // sends per test
     int ndevice = 2; // testing port number
     int nlearn = 0;  // row of the learning port list
@@ -28,6 +31,9 @@ struct CControllerSettings {
     // file must not be able to make the editor send (and wait) for minutes.
     static constexpr int MaxSendsPerTest = 10;
     static int ClampSendsPerTest(int sends) { return std::clamp(sends, 1, MaxSendsPerTest); }
+    // A number that is no TCP port is taken as the default port: the link
+    // would otherwise reach some other port than the one shown.
+    static int CheckPort(int port) { return port >= 1 && port <= LastPort ? port : DefaultPort; }
     // The four numbers of "a.b.c.d", each 0 to 255 written with one to three
     // digits; nothing for any other text.
     static std::optional<std::array<int, 4>> ParseAddress(const QString &text);

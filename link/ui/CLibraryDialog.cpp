@@ -129,6 +129,7 @@ void CLibraryDialog::CreateControls()
     m_cbTestPort = qobject_cast<QComboBox *>(Control(IDC_TESTING_PORT));
     m_btnLearnFunction = qobject_cast<QPushButton *>(Control(IDC_LEARN_FUNCTION));
     m_btnLearnFunction->setCheckable(true);
+    SetUpPortBox();
 
     // Each pair of radio buttons is a group of its own; they share one parent.
     m_notationGroup = new QButtonGroup(this);

@@ -249,6 +249,7 @@ private:
     void FillPortLists();
     void ShowAddress();
     void SwitchDhcpOff();
+    void SetUpPortBox();
 
     // Controller operations' steps (CLibraryDialogController.cpp).
     // The parse, a cleared acknowledgement, command and the wait for its

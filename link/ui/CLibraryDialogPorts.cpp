@@ -14,12 +14,51 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 #include <algorithm>
 
+namespace
+{
+
+// The port box takes the numbers 1 to 65535 written without a leading zero:
+// a keystroke that would make anything else is refused, so the box always
+// shows the port the link uses. An empty box is the user starting anew.
+class CPortValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &) const override
+    {
+        if (input.isEmpty())
+            return Acceptable;
+        if (input.size() > 5 || input.front() == u'0')
+            return Invalid;
+        for (const QChar c : input) {
+            if (c < u'0' || c > u'9')
+                return Invalid;
+        }
+        return input.toInt() <= CControllerSettings::LastPort ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
+void CLibraryDialog::SetUpPortBox()
+{
+    QLineEdit *port = Edit(IDC_TCP_PORT);
+    port->setValidator(new CPortValidator(port));
+    // Left empty, the box shows the port in use again.
+    connect(port, &QLineEdit::editingFinished, this, [this, port] {
+        if (port->text().isEmpty())
+            port->setText(QString::number(m_nTcpPort));
+    });
+}
+
 void CLibraryDialog::SetControllerSettings(const CControllerSettings &settings)
 {
-    m_nTcpPort = settings.port;
+    m_nTcpPort = CControllerSettings::CheckPort(settings.port);
     m_nSendsPerTest = CControllerSettings::ClampSendsPerTest(settings.nrepeat);
     m_nTestPort = settings.ndevice;
     m_nLearnPort = settings.nlearn;

@@ -78,7 +78,8 @@ CControllerSettings ReadKey(const QByteArray &key, const QByteArray &text)
     return settings;
 }
 
-// Numbers the link uses as they are: no wrap-round, sends per test 1..10.
+// Numbers the link uses as they are, never wrapped round: sends per test
+// 1..10, and a port that is no TCP port is the default one.
 TEST(ControllerSettingsTest, NumbersSaturateAndSendsPerTestStayWithinOneToTen)
 {
     struct Case {
@@ -94,11 +95,17 @@ TEST(ControllerSettingsTest, NumbersSaturateAndSendsPerTestStayWithinOneToTen)
         {"nrepeat", "10", 23, 10},
         {"nrepeat", "4294967297", 23, 10},
         {"nrepeat", "-4294967295", 23, 1},
-        {"port", "4294967319", 2147483647, 1},
-        {"port", "99999999999", 2147483647, 1},
+        {"port", "4294967319", 23, 1},
+        {"port", "99999999999", 23, 1},
+        {"port", "70000", 23, 1},
+        {"port", "65536", 23, 1},
+        {"port", "65535", 65535, 1},
         {"port", "4998", 4998, 1},
+        {"port", "1", 1, 1},
         {"port", " 23x", 23, 1},
-        {"port", "abc", 0, 1},
+        {"port", "abc", 23, 1},
+        {"port", "0", 23, 1},
+        {"port", "-80", 23, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.text);

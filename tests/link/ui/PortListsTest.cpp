@@ -142,13 +142,55 @@ TEST_F(FormFixture, SendsPerTestStayWithinOneToTen)
     }
 }
 
+// The port box takes 1 to 65535 only: a keystroke that would make any other
+// number is refused, and the port stored, written back and given to the link
+// is the one the box shows.
+TEST_F(FormFixture, ThePortBoxTakesOnlyAPortAndTheLinkGetsTheOneShown)
+{
+    const struct {
+        const char *typed;
+        const char *shown;
+    } cases[] = {
+        {"70000", "7000"},
+        {"99999999999", "9999"},
+        {"65535", "65535"},
+        {"65536", "6553"},
+        {"08080", "8080"},
+        {"1", "1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type(IDC_TCP_PORT, c.typed);
+        EXPECT_EQ(Edit(IDC_TCP_PORT)->text(), c.shown);
+        EXPECT_EQ(Form()->m_nTcpPort, QString(c.shown).toInt());
+        EXPECT_EQ(Form()->ControllerSettings().port, QString(c.shown).toInt());
+        EXPECT_EQ(m_host.port, c.shown);
+    }
+    // Emptied and left, the box shows the port in use again.
+    Type(IDC_TCP_PORT, "4998");
+    QTest::keyClick(Edit(IDC_TCP_PORT), Qt::Key_Backspace);
+    QTest::keyClick(Edit(IDC_TCP_PORT), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Edit(IDC_TCP_PORT), Qt::Key_Delete);
+    Edit(IDC_SENDS_PER_TEST)->setFocus();
+    EXPECT_EQ(Edit(IDC_TCP_PORT)->text(), "499");
+    EXPECT_EQ(m_host.port, "499");
+
+    // A port from the settings file that is none is the default port.
+    CControllerSettings settings = Form()->ControllerSettings();
+    settings.port = 70000;
+    Form()->SetControllerSettings(settings);
+    Form()->RefreshPortLists();
+    EXPECT_EQ(Edit(IDC_TCP_PORT)->text(), "23");
+    EXPECT_EQ(m_host.port, "23");
+}
+
 TEST_F(FormFixture, AddressAndPortEditsAreTakenAsSettings)
 {
-    Type(IDC_TCP_PORT, "99999999999");
-    EXPECT_EQ(Form()->m_nTcpPort, 2147483647); // saturated, never wrapped
+    Type(IDC_TCP_PORT, "4998");
+    EXPECT_EQ(Form()->m_nTcpPort, 4998);
     // Each change is taken over for the link at once.
     EXPECT_FALSE(Form()->m_bSettingsChanged);
-    EXPECT_EQ(m_host.port, "2147483647");
+    EXPECT_EQ(m_host.port, "4998");
 
     auto *ip = Form()->Control(IDC_IP_ADDRESS);
     QLineEdit *first = ip->findChild<QLineEdit *>("field0");
