@@ -63,13 +63,12 @@ void CDataBaseImport::OnTreeCommand(int id)
     if (id == ID_TREE_SELCHANGED) {
         OnSelChanged();
     } else if (id == ID_TREE_DOUBLECLICK) {
-        // A double-click opens or closes the item, as its expand button
-        // does; the catalog keeps the new shape for the next refill.
+        // A double-click opens or closes the item as the tree does by
+        // default. Only the expand button tells the catalog, so the next
+        // refill gives the item back its kept shape.
         QTreeWidgetItem *item = m_wndTree->m_hFocusItem;
-        if (item && item->childCount() > 0) {
-            m_wndTree->m_hExpandItem = item;
+        if (item && item->childCount() > 0)
             item->setExpanded(!item->isExpanded());
-        }
     }
 }
 

@@ -103,29 +103,33 @@ TEST_F(ImportExplorer, AnotherImportForgetsTheTicks)
     EXPECT_EQ(State({"Globex", "Projector", "PJ-1"}), StateImage::Unchecked);
 }
 
-// A double-click opens and closes an item, an expand button too; the
-// catalog keeps the shape for the next refill.
-TEST_F(ImportExplorer, DoubleClicksAndExpandButtonsKeepTheShape)
+// A double-click opens and closes an item as the tree does, but only the
+// expand button tells the catalog, which keeps that shape for the next refill.
+TEST_F(ImportExplorer, OnlyTheExpandButtonKeepsTheShape)
 {
     QTreeWidget *tree = m_import->Tree();
     CSLibraryBrand *globex = m_frame->m_pImportCatalog->brands[0].get();
+    CSLibraryBrand *acme = m_frame->m_pImportCatalog->brands[1].get();
     ASSERT_TRUE(ImportItem({"Globex"})->isExpanded());
+    ASSERT_EQ(globex->expand, 1);
     DoubleClick(tree, ImportItem({"Globex"}));
     EXPECT_FALSE(ImportItem({"Globex"})->isExpanded());
-    EXPECT_EQ(globex->expand, 0);
+    EXPECT_EQ(globex->expand, 1);
     Button(m_import, ID_IMPORT_CHECK_ALL); // refills
-    EXPECT_FALSE(ImportItem({"Globex"})->isExpanded());
+    EXPECT_TRUE(ImportItem({"Globex"})->isExpanded());
 
-    QTreeWidgetItem *acme = ImportItem({"Acme"});
-    const QRect row = tree->visualItemRect(acme);
+    const QRect row = tree->visualItemRect(ImportItem({"Acme"}));
     const int indent = tree->indentation();
+    ASSERT_TRUE(ImportItem({"Acme"})->isExpanded());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(row.left() - indent / 2, row.center().y()));
     EXPECT_FALSE(ImportItem({"Acme"})->isExpanded());
-    EXPECT_EQ(m_frame->m_pImportCatalog->brands[1]->expand, 0);
+    EXPECT_EQ(acme->expand, 0);
+    Button(m_import, ID_IMPORT_CHECK_ALL);
+    EXPECT_FALSE(ImportItem({"Acme"})->isExpanded());
     Button(m_import, ID_IMPORT_EXPAND_ALL);
     EXPECT_TRUE(ImportItem({"Acme"})->isExpanded());
-    EXPECT_EQ(globex->expand, 1);
+    EXPECT_EQ(acme->expand, 1);
 }
 
 class ImportWithoutLibrary : public CatalogPanesFixture
