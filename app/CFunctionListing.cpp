@@ -29,11 +29,14 @@ const char *const kColumnHeader =
     "        ID     Name                                 Frequncy   Command                            "
     "                                                                 Repeat/Delay\r\n\r\n";
 
+// The field is as wide as what it is written as: one byte per character, a
+// character outside the 16-bit range (two units here) included.
 void AppendPadded(QString &line, const QString &field, qsizetype width)
 {
     line += field;
-    if (field.size() < width)
-        line += QString(width - field.size(), u' ');
+    const qsizetype written = static_cast<qsizetype>(WideToStdString(field).size());
+    if (written < width)
+        line += QString(width - written, u' ');
 }
 
 bool WriteText(QIODevice &file, const QString &text)

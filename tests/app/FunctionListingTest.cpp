@@ -2,6 +2,7 @@
 
 #include "model/CLibraryKeyData.h"
 #include "model/CSLibrary.h"
+#include "model/TextConversion.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPrinters.h"
 
@@ -167,6 +168,17 @@ TEST(FunctionListingTest, FunctionLinesKeepTheirColumns)
         EXPECT_EQ(line.indexOf("[38000]"), 57);
         EXPECT_EQ(line.indexOf("NEC: FB04-F708"), 66);
         EXPECT_EQ(line.indexOf(" Default / Default\r\n"), 166);
+    }
+    {
+        SCOPED_TRACE("a name with characters that have no byte");
+        // A character outside the 16-bit range, one of 256 and up and a lone
+        // half of a pair are each written as one "?" and padded as one.
+        const QString name = QStringLiteral("TV \U0001F4FA \u0100") + QChar(0xD83D) + "n";
+        const std::string bytes = WideToStdString(CFunctionListing::FunctionLine(Function(6, name, volUp)));
+        EXPECT_EQ(bytes.find("TV ? ??n "), 12u);
+        EXPECT_EQ(bytes.find("[38000]"), 52u);
+        EXPECT_EQ(bytes.find("NEC: FB04-F708"), 61u);
+        EXPECT_EQ(bytes.find(" Default / Default\r\n"), 161u);
     }
     {
         SCOPED_TRACE("repeat count and delay");
