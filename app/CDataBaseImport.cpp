@@ -8,11 +8,10 @@
 #include "model/CSLibraryManager.h"
 #include "model/CSLibraryType.h"
 #include "model/CUndoStep.h"
+#include "model/CatalogSteps.h"
 #include "platform/CTreeWidgetSink.h"
 #include "platform/CWaitCursor.h"
 #include "platform/ResourceImages.h"
-
-#include <json/value.h>
 
 #include <utility>
 
@@ -172,9 +171,7 @@ void CDataBaseImport::AddChecked()
         return;
     CCatalogEdit edit(*frame->m_pCatalog);
     CWaitCursor wait;
-    Json::Value document(Json::objectValue);
-    m_pCatalog->ToJson(document, QString(), -1, true, true);
-    if (!edit.Copy().FromJson(std::move(document), QString(), true, false))
+    if (!CatalogSteps::AddChecked(edit.Copy(), *m_pCatalog))
         return;
     frame->PushUndo(edit.TakeStep(frame));
 }

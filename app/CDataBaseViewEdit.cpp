@@ -12,11 +12,10 @@
 #include "model/CSLibraryManager.h"
 #include "model/CSLibraryType.h"
 #include "model/CUndoStep.h"
+#include "model/CatalogSteps.h"
 #include "platform/CTreeWidgetSink.h"
 #include "platform/CWaitCursor.h"
 #include "platform/ModalUi.h"
-
-#include <json/value.h>
 
 using namespace CatalogTreeItems;
 
@@ -26,33 +25,6 @@ namespace
 bool IsDroppedFromLabel(QChar c)
 {
     return c == u'\t' || c == u'\r' || c == u'\n' || c == u'"' || c == u'\\';
-}
-
-template <class T>
-std::unique_ptr<CUndoStep> RenameStep(UndoObjectKind kind, T *object, std::unique_ptr<T> copy,
-                                      IUndoRefresh *frame)
-{
-    auto step = std::make_unique<CUndoStep>(UndoOperation::ModifiedRebuild, kind);
-    step->AddObject(object);
-    step->AddAfter(std::move(copy));
-    step->frame = frame;
-    return step;
-}
-
-// The library of the copy that stands where the original stands: the same
-// model under the same brand and device type. Files may repeat a model name
-// under other brands or device types.
-CSLibrary *FindSameLibrary(CSLibraryManager &copy, const CSLibrary &original)
-{
-    if (!original.brand || !original.type)
-        return nullptr;
-    const int brandIndex = copy.FindBrandIndex(original.brand->name);
-    const int typeIndex = copy.FindTypeIndex(original.type->name);
-    if (brandIndex < 0 || typeIndex < 0)
-        return nullptr;
-    CSLibraryBrand &brand = *copy.brands[brandIndex];
-    const int entry = brand.IndexOfType(copy.types[typeIndex].get());
-    return entry < 0 ? nullptr : brand.entries[entry]->FindLibrary(original.model, QString());
 }
 
 } // namespace
@@ -79,27 +51,15 @@ void CDataBaseView::OnEndLabelEdit(QTreeWidgetItem *item, const QString &text)
         return;
 
     std::unique_ptr<CUndoStep> step;
-    if (CSLibraryBrand *brand = BrandOf(item)) {
-        if (brand->name == name)
-            return;
-        auto copy = brand->Clone();
-        copy->name = m_pCatalog->MakeBrandCopyName(name);
-        step = RenameStep(UndoObjectKind::Brand, brand, std::move(copy), frame);
-    } else if (CSLibraryType *type = TypeOf(item)) {
-        if (type->name == name)
-            return;
-        auto copy = type->Clone();
-        copy->SetName(m_pCatalog->MakeTypeCopyName(name));
-        step = RenameStep(UndoObjectKind::DeviceType, type, std::move(copy), frame);
-    } else if (CSLibrary *library = LibraryOf(item)) {
-        if (library->model == name)
-            return;
-        auto copy = library->CloneSettings();
-        copy->model = m_pCatalog->MakeModelCopyName(name);
-        step = RenameStep(UndoObjectKind::Library, library, std::move(copy), frame);
-    } else {
+    if (CSLibraryBrand *brand = BrandOf(item))
+        step = CatalogSteps::RenameBrand(*m_pCatalog, *brand, name);
+    else if (CSLibraryType *type = TypeOf(item))
+        step = CatalogSteps::RenameType(*m_pCatalog, *type, name);
+    else if (CSLibrary *library = LibraryOf(item))
+        step = CatalogSteps::RenameLibrary(*m_pCatalog, *library, name);
+    if (!step)
         return;
-    }
+    step->frame = frame;
     frame->PushUndo(std::move(step));
 }
 
@@ -138,17 +98,12 @@ bool CDataBaseView::DeleteSelection(int kind)
     CSLibraryManager &copy = edit.Copy();
     bool removed = false;
     if (const CSLibraryBrand *brand = BrandOf(item)) {
-        const int index = copy.FindBrandIndex(brand->name);
-        removed = index >= 0 && copy.RemoveBrand(copy.brands[index].get());
+        removed = CatalogSteps::RemoveBrand(copy, *brand);
     } else if (const CSLibraryType *type = TypeOf(item)) {
         const CSLibraryBrand *parent = ParentBrandOf(item);
-        const int brandIndex = parent ? copy.FindBrandIndex(parent->name) : -1;
-        const int typeIndex = copy.FindTypeIndex(type->name);
-        removed = brandIndex >= 0 && typeIndex >= 0 &&
-                  copy.brands[brandIndex]->IndexOfType(copy.types[typeIndex].get()) >= 0 &&
-                  copy.RemoveBrandType(copy.brands[brandIndex].get(), copy.types[typeIndex].get());
+        removed = parent && CatalogSteps::RemoveBrandType(copy, *parent, *type);
     } else if (const CSLibrary *library = LibraryOf(item)) {
-        removed = copy.RemoveLibrary(FindSameLibrary(copy, *library));
+        removed = CatalogSteps::RemoveLibrary(copy, *library);
     }
     if (!removed)
         return false;
@@ -165,9 +120,7 @@ bool CDataBaseView::PasteItems(const CUndoStep *clipboard)
     if (!items)
         return false;
     CCatalogEdit edit(*m_pCatalog);
-    Json::Value document(Json::objectValue);
-    items->ToJson(document, QString(), -1, true, false);
-    if (!edit.Copy().FromJson(std::move(document), QString(), true, true))
+    if (!CatalogSteps::Paste(edit.Copy(), *items))
         return false;
     frame->PushUndo(edit.TakeStep(frame));
     return true;

@@ -125,7 +125,8 @@ private:
     bool TakeEditedText(const CLibraryKeyData &record, const QString &text, CLibraryKeyData &copy,
                         QString &shown);
     bool TakeEditedBurst(const CLibraryKeyData &record, const QString &text, CLibraryKeyData &copy);
-    void PushModified(CLibraryKeyData *record, std::unique_ptr<CLibraryKeyData> copy);
+    // Hands an edit's step to the frame without the refill it asks for.
+    void PushModified(std::unique_ptr<CUndoStep> step);
     // Puts text into the cell of the edited function's row, when its list shows it.
     void ShowEditedCell(const CLibraryKeyData &record, const QString &text);
 

@@ -11,6 +11,7 @@
 #include "model/CSLibrary.h"
 #include "model/CUndoStep.h"
 #include "model/FunctionNames.h"
+#include "model/FunctionSteps.h"
 #include "platform/ModalUi.h"
 #include "signal/BurstText.h"
 
@@ -139,7 +140,7 @@ bool CListFrame::CommitTextEdit(const QString &text)
         return false;
     const bool selected = m_edit.library->selectedName == record->name;
     const QString newName = copy->name;
-    PushModified(record, std::move(copy));
+    PushModified(FunctionSteps::Modify(*m_edit.library, *record, std::move(copy)));
     // A renamed function stays the selected one.
     if (selected)
         m_edit.library->SelectKey(newName);
@@ -204,32 +205,17 @@ bool CListFrame::CommitComboEdit(int index)
     CLibraryKeyData *record = m_pMainFrame ? EditedRecord() : nullptr;
     if (!record || index < 0 || index >= m_strNames.size() || m_edit.column != kColumnAction)
         return false;
-    std::unique_ptr<CLibraryKeyData> copy = m_edit.library->CloneKey(record->name);
-    // Placeholders keep their numbers.
-    if (!copy || !copy->defined)
+    std::unique_ptr<CUndoStep> step =
+        FunctionSteps::ChooseAction(*m_edit.library, *record, m_strNames[index]);
+    if (!step)
         return false;
-    const CLibraryKeyData *other = m_edit.library->FindKeyByName(m_strNames[index]);
-    if (!other)
-        copy->id = FunctionBaseId(copy->id);
-    else if (other->defined)
-        return false;
-    else
-        copy->id = other->id;
-    if (copy->id == record->id)
-        return false;
-    PushModified(record, std::move(copy));
+    PushModified(std::move(step));
     FillLists(true);
     return true;
 }
 
-void CListFrame::PushModified(CLibraryKeyData *record, std::unique_ptr<CLibraryKeyData> copy)
+void CListFrame::PushModified(std::unique_ptr<CUndoStep> step)
 {
-    copy->unchanged = 0;
-    copy->defined = 1;
-    auto step = std::make_unique<CUndoStep>(UndoOperation::Modified, UndoObjectKind::Function);
-    step->AddObject(record);
-    step->AddAfter(std::move(copy));
-    step->SetLibrary(m_edit.library);
     step->frame = m_pMainFrame;
     // The rows stay as they are: the refresh the step asks for is skipped.
     const QScopedValueRollback committing(m_bCommitting, true);

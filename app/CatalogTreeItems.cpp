@@ -7,14 +7,13 @@
 #include "model/CSLibraryBrand.h"
 #include "model/CSLibraryManager.h"
 #include "model/CSLibraryType.h"
+#include "model/CatalogSteps.h"
 #include "platform/CTreeWidgetSink.h"
 
 #include <QTreeWidget>
-#include <json/value.h>
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace CatalogTreeItems
 {
@@ -27,73 +26,25 @@ template <class T> T *ObjectOf(const QTreeWidgetItem *item, int level)
     return LevelOf(item) == level ? static_cast<T *>(CTreeWidgetSink::ItemData(item)) : nullptr;
 }
 
-// The check marks of a catalog, put aside while a copy uses the marks to say
-// what it takes, and given back when it is done.
-class SavedCheckMarks
-{
-public:
-    explicit SavedCheckMarks(CSLibraryManager &catalog) : m_catalog(catalog)
-    {
-        ForEachMark([this](int &mark) {
-            m_marks.push_back(mark);
-            mark = 0;
-        });
-    }
-    ~SavedCheckMarks()
-    {
-        auto saved = m_marks.cbegin();
-        ForEachMark([&saved](int &mark) { mark = *saved++; });
-    }
-    SavedCheckMarks(const SavedCheckMarks &) = delete;
-    SavedCheckMarks &operator=(const SavedCheckMarks &) = delete;
-
-private:
-    template <class Visit> void ForEachMark(Visit visit)
-    {
-        for (const auto &brand : m_catalog.brands) {
-            visit(brand->checkState);
-            for (const auto &entry : brand->entries)
-                visit(entry->checkState);
-        }
-        for (const auto &type : m_catalog.types) {
-            for (const auto &entry : type->entries)
-                visit(entry->checkState);
-        }
-        for (const auto &library : m_catalog.libraries)
-            visit(library->checkState);
-    }
-
-    CSLibraryManager &m_catalog;
-    std::vector<int> m_marks;
-};
-
 // Marks the item's object as a copy takes it; false when the item shows none.
 bool MarkItem(const QTreeWidgetItem *item)
 {
     switch (LevelOf(item)) {
     case BrandLevel:
         if (CSLibraryBrand *brand = BrandOf(item)) {
-            brand->SetCheck(1);
+            CatalogSteps::MarkBrand(*brand);
             return true;
         }
         return false;
     case TypeLevel: {
         CSLibraryType *type = TypeOf(item);
         CSLibraryBrand *brand = ParentBrandOf(item);
-        const int index = brand && type ? brand->IndexOfType(type) : -1;
-        if (index < 0)
-            return false;
-        brand->entries[index]->SetCheck(1);
-        brand->UpdateCheck();
-        return true;
+        return brand && type && CatalogSteps::MarkType(*brand, *type);
     }
-    case LibraryLevel:
-        if (CSLibrary *library = LibraryOf(item); library && library->brand) {
-            library->checkState = 1;
-            library->brand->UpdateCheck();
-            return true;
-        }
-        return false;
+    case LibraryLevel: {
+        CSLibrary *library = LibraryOf(item);
+        return library && CatalogSteps::MarkLibrary(*library);
+    }
     default:
         return false;
     }
@@ -233,17 +184,8 @@ QTreeWidgetItem *SelectedItem(const CSLibraryManager &catalog, const CSLibraryBr
 std::unique_ptr<CSLibraryManager> CopyItem(CSLibraryManager &catalog, const QTreeWidgetItem *item,
                                            QObject *owner)
 {
-    Json::Value document(Json::objectValue);
-    {
-        const SavedCheckMarks saved(catalog);
-        if (!MarkItem(item))
-            return nullptr;
-        catalog.ToJson(document, QString(), -1, true, true);
-    }
-    auto copy = std::make_unique<CSLibraryManager>(owner);
-    if (!copy->FromJson(std::move(document), QString(), false, false))
-        return nullptr;
-    return copy;
+    return CatalogSteps::CopyMarked(
+        catalog, [item] { return MarkItem(item); }, owner);
 }
 
 void TypeBrand::Remember(const CSLibraryBrand *brand)

@@ -7,6 +7,7 @@
 #include "link/ui/LibraryDialogIds.h"
 #include "model/CSLibrary.h"
 #include "model/CUndoStep.h"
+#include "model/LibrarySteps.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -50,12 +51,7 @@ void CLibraryDialog::PushLibraryStep(UndoOperation operation, const std::functio
     if (!library)
         return;
     const PushingUndo pushing(m_bPushingUndo);
-    auto step = std::make_unique<CUndoStep>(operation, UndoObjectKind::Library);
-    step->AddObject(library);
-    std::unique_ptr<CSLibrary> after = library->CloneSettings();
-    change(*after);
-    step->AddAfter(std::move(after));
-    MainFrame()->PushUndo(std::move(step));
+    MainFrame()->PushUndo(LibrarySteps::ChangeSettings(*library, operation, change));
 }
 
 namespace

@@ -10,7 +10,8 @@
 #include "model/CSLibrary.h"
 #include "model/CUndoStep.h"
 #include "model/FunctionNames.h"
-#include "model/UniqueNames.h"
+#include "model/FunctionSteps.h"
+#include "model/LibrarySteps.h"
 #include "platform/CWaitCursor.h"
 #include "signal/ui/CDialogLearn.h"
 #include "signal/ui/CDialogOpenAPI.h"
@@ -23,99 +24,10 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
-#include <algorithm>
-#include <optional>
-
 namespace
 {
 
 constexpr int FunctionKind = int(UndoObjectKind::Function);
-// The number of input 1.
-constexpr int FirstInputNumber = kInputNumberBase + 1;
-// "Clone Output 1" looks for an output suffix " <d>" no further back than
-// this many characters from the end of a name.
-constexpr int OutputSuffixReach = 7;
-
-bool InOutput(int id, int output)
-{
-    return id >= 0 && FunctionOutput(id) == output;
-}
-
-bool IsOutputStandardNumber(int number)
-{
-    return std::find(g_OutputStandardFunctions.begin(), g_OutputStandardFunctions.end(), number) !=
-           g_OutputStandardFunctions.end();
-}
-
-// Where "Clone Output 1" copies function id when the function list shows
-// output `output`; none when it copies nothing there. With Shift held, the
-// source is "Common/All" for output 1 and output 2 for the outputs after it.
-std::optional<int> CloneTarget(int id, int output, bool shift)
-{
-    if (!shift) {
-        if (output >= 2 && InOutput(id, 1))
-            return MakeFunctionId(output, FunctionNumber(id));
-        const bool commonInput = id >= FirstInputNumber && id < kIdsPerOutput;
-        if (output == 1 && (IsOutputStandardNumber(id) || commonInput))
-            return MakeFunctionId(1, id);
-        return std::nullopt;
-    }
-    if (output >= 3 && InOutput(id, 2))
-        return MakeFunctionId(output, FunctionNumber(id));
-    if (output == 1 && InOutput(id, 0))
-        return MakeFunctionId(1, id);
-    return std::nullopt;
-}
-
-// The name a function gets in output `output`: its own without an output
-// suffix it already bears, then " <output>".
-QString CloneName(const QString &name, int output)
-{
-    QString base = name;
-    if (base.endsWith(u'>')) {
-        const qsizetype suffix =
-            base.indexOf(QLatin1StringView(" <"), std::max<qsizetype>(0, base.size() - OutputSuffixReach));
-        if (suffix >= 0)
-            base.truncate(suffix);
-    }
-    return base + QString::asprintf(" <%d>", output);
-}
-
-// name, or a copy name of it that no record of library other than self bears.
-QString UniqueFunctionName(const CSLibrary &library, const QString &name, const CLibraryKeyData *self)
-{
-    return MakeUniqueCopyName(name, [&](const QString &candidate) {
-        const CLibraryKeyData *holder = library.FindKeyByName(candidate);
-        return holder && holder != self;
-    });
-}
-
-// Copies a function of output 1 (or of the Shift source) into work as the
-// function target of output `output`.
-void CloneInto(CSLibrary &work, std::unique_ptr<CLibraryKeyData> copy, int target, int output)
-{
-    const QString name = CloneName(copy->name, output);
-    copy->id = target;
-    copy->unchanged = 0;
-    if (FunctionNumber(target) != 0) {
-        // The record of that number takes the copy: a real function is
-        // replaced, a placeholder filled. Without one, nothing is written;
-        // nor on a placeholder whose name a function bears too, as the
-        // update finds its record by name.
-        const CLibraryKeyData *slot = work.FindKeyById(target);
-        if (!slot || work.FindKeyByName(slot->name) != slot)
-            return;
-        copy->name = UniqueFunctionName(work, name, slot);
-        work.UpdateKey(copy.get(), slot);
-        return;
-    }
-    // The custom function of the output: an earlier copy of the same name
-    // gives way, and the copy goes to the end.
-    if (const CLibraryKeyData *held = work.FindKeyByName(name); held && !held->IsPlaceholder())
-        work.RemoveKey(name, false);
-    copy->name = UniqueFunctionName(work, name, nullptr);
-    work.AddKey(copy->name, copy.get(), -1);
-}
 
 } // namespace
 
@@ -254,23 +166,11 @@ void CLibraryDialog::CommitEditedFunction(IDeviceFormHost &frame, CSLibrary &lib
     // ran modally, but the frame may have taken either away meanwhile.
     if (frame.CurrentLibrary() != &library)
         return;
-    CLibraryKeyData *key = library.FindKeyByName(name);
-    if (!key)
+    std::unique_ptr<CUndoStep> step = FunctionSteps::CommitEdited(library, name, std::move(copy));
+    if (!step)
         return;
-    copy->unchanged = 0;
-    copy->defined = 1;
-    // One name is one function: a new name is stored as the list stores a
-    // typed one, and one another function bears becomes a copy name.
-    if (copy->name != name) {
-        const QString cleaned = CleanCellText(copy->name);
-        copy->name = cleaned.isEmpty() ? name : UniqueFunctionName(library, cleaned, key);
-    }
     const bool selected = library.selectedName == name;
-    const QString newName = copy->name;
-    auto step = std::make_unique<CUndoStep>(UndoOperation::Modified, UndoObjectKind::Function);
-    step->AddObject(key);
-    step->AddAfter(std::move(copy));
-    step->SetLibrary(&library);
+    const QString newName = step->after.front().Get<CLibraryKeyData>()->name;
     frame.PushUndo(std::move(step));
     // A renamed function stays the selected one.
     if (selected)
@@ -284,18 +184,8 @@ void CLibraryDialog::OnAddFunction()
     CSLibrary *library = CurrentLibrary();
     if (!library)
         return;
-    auto record = std::make_unique<CLibraryKeyData>();
-    record->name = library->MakeCopyName(QStringLiteral("New"));
-    record->defined = 1;
-    // The custom function of the output the list shows.
-    record->id = MakeFunctionId(frame->CurrentFunctionTab(), 0);
-
     const QScopedValueRollback pushing(m_bPushingUndo, true);
-    auto step = std::make_unique<CUndoStep>(UndoOperation::Added, UndoObjectKind::Function);
-    step->AddObject(std::move(record));
-    step->SetLibrary(library);
-    const int selected = library->FindKeyIndex(library->selectedName, false);
-    step->insertPosition = selected < 0 ? -1 : selected + 1;
+    std::unique_ptr<CUndoStep> step = FunctionSteps::Add(*library, frame->CurrentFunctionTab());
     frame->SetSelectionKind(FunctionKind);
     frame->PushUndo(std::move(step));
 }
@@ -325,31 +215,12 @@ void CLibraryDialog::OnCloneOutput1()
     CSLibrary *library = CurrentLibrary();
     if (!library)
         return;
-    const int output = frame->CurrentFunctionTab();
-    if (output < 1)
-        return;
-    std::unique_ptr<CSLibrary> work = library->CloneByJson();
-    if (!work)
-        return;
     const bool shift = m_shiftKeyReader && m_shiftKeyReader();
-
-    // Only real functions are copied: a placeholder copied over a real
-    // function of the output would take its place and lose it.
-    for (const auto &function : library->Functions()) {
-        if (function->IsPlaceholder())
-            continue;
-        const std::optional<int> target = CloneTarget(function->id, output, shift);
-        if (!target)
-            continue;
-        if (std::unique_ptr<CLibraryKeyData> copy = library->CloneKey(function->name))
-            CloneInto(*work, std::move(copy), *target, output);
-    }
-
     // The step is recorded even when nothing was copied.
+    std::unique_ptr<CUndoStep> step = LibrarySteps::CloneOutput(*library, frame->CurrentFunctionTab(), shift);
+    if (!step)
+        return;
     const QScopedValueRollback pushing(m_bPushingUndo, true);
-    auto step = std::make_unique<CUndoStep>(UndoOperation::ModifiedSnapshot, UndoObjectKind::Library);
-    step->AddObject(library);
-    step->AddAfter(std::move(work));
     frame->PushUndo(std::move(step));
 }
 
@@ -369,13 +240,7 @@ void CLibraryDialog::OnProntoHex()
     // Edited and real from now on, as every other edit makes a function:
     // a placeholder that took the code would otherwise never be saved.
     copy->data = dialog.m_strFunctionData;
-    copy->unchanged = 0;
-    copy->defined = 1;
-    auto step = std::make_unique<CUndoStep>(UndoOperation::Modified, UndoObjectKind::Function);
-    step->AddObject(key);
-    step->AddAfter(std::move(copy));
-    step->SetLibrary(library);
-    frame->PushUndo(std::move(step));
+    frame->PushUndo(FunctionSteps::Modify(*library, *key, std::move(copy)));
 }
 
 void CLibraryDialog::OnOpenAPI()

@@ -1,0 +1,133 @@
+#include "model/LibrarySteps.h"
+
+#include "model/CLibraryKeyData.h"
+#include "model/CSLibrary.h"
+#include "model/CUndoStep.h"
+#include "model/FunctionNames.h"
+#include "model/FunctionSteps.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace LibrarySteps
+{
+
+namespace
+{
+
+// The number of input 1.
+constexpr int FirstInputNumber = kInputNumberBase + 1;
+// "Clone Output 1" looks for an output suffix " <d>" no further back than
+// this many characters from the end of a name.
+constexpr int OutputSuffixReach = 7;
+
+bool InOutput(int id, int output)
+{
+    return id >= 0 && FunctionOutput(id) == output;
+}
+
+bool IsOutputStandardNumber(int number)
+{
+    return std::find(g_OutputStandardFunctions.begin(), g_OutputStandardFunctions.end(), number) !=
+           g_OutputStandardFunctions.end();
+}
+
+// Where "Clone Output 1" copies function id when the function list shows
+// output `output`; none when it copies nothing there. With Shift held, the
+// source is "Common/All" for output 1 and output 2 for the outputs after it.
+std::optional<int> CloneTarget(int id, int output, bool shift)
+{
+    if (!shift) {
+        if (output >= 2 && InOutput(id, 1))
+            return MakeFunctionId(output, FunctionNumber(id));
+        const bool commonInput = id >= FirstInputNumber && id < kIdsPerOutput;
+        if (output == 1 && (IsOutputStandardNumber(id) || commonInput))
+            return MakeFunctionId(1, id);
+        return std::nullopt;
+    }
+    if (output >= 3 && InOutput(id, 2))
+        return MakeFunctionId(output, FunctionNumber(id));
+    if (output == 1 && InOutput(id, 0))
+        return MakeFunctionId(1, id);
+    return std::nullopt;
+}
+
+// The name a function gets in output `output`: its own without an output
+// suffix it already bears, then " <output>".
+QString CloneName(const QString &name, int output)
+{
+    QString base = name;
+    if (base.endsWith(u'>')) {
+        const qsizetype suffix =
+            base.indexOf(QLatin1StringView(" <"), std::max<qsizetype>(0, base.size() - OutputSuffixReach));
+        if (suffix >= 0)
+            base.truncate(suffix);
+    }
+    return base + QString::asprintf(" <%d>", output);
+}
+
+// Copies a function of output 1 (or of the Shift source) into work as the
+// function target of output `output`.
+void CloneInto(CSLibrary &work, std::unique_ptr<CLibraryKeyData> copy, int target, int output)
+{
+    const QString name = CloneName(copy->name, output);
+    copy->id = target;
+    copy->unchanged = 0;
+    if (FunctionNumber(target) != 0) {
+        // The record of that number takes the copy: a real function is
+        // replaced, a placeholder filled. Without one, nothing is written;
+        // nor on a placeholder whose name a function bears too, as the
+        // update finds its record by name.
+        const CLibraryKeyData *slot = work.FindKeyById(target);
+        if (!slot || work.FindKeyByName(slot->name) != slot)
+            return;
+        copy->name = FunctionSteps::UniqueName(work, name, slot);
+        work.UpdateKey(copy.get(), slot);
+        return;
+    }
+    // The custom function of the output: an earlier copy of the same name
+    // gives way, and the copy goes to the end.
+    if (const CLibraryKeyData *held = work.FindKeyByName(name); held && !held->IsPlaceholder())
+        work.RemoveKey(name, false);
+    copy->name = FunctionSteps::UniqueName(work, name, nullptr);
+    work.AddKey(copy->name, copy.get(), -1);
+}
+
+} // namespace
+
+std::unique_ptr<CUndoStep> ChangeSettings(CSLibrary &library, UndoOperation operation,
+                                          const std::function<void(CSLibrary &)> &change)
+{
+    auto step = std::make_unique<CUndoStep>(operation, UndoObjectKind::Library);
+    step->AddObject(&library);
+    std::unique_ptr<CSLibrary> after = library.CloneSettings();
+    change(*after);
+    step->AddAfter(std::move(after));
+    return step;
+}
+
+std::unique_ptr<CUndoStep> CloneOutput(CSLibrary &library, int output, bool shift)
+{
+    if (output < 1)
+        return nullptr;
+    std::unique_ptr<CSLibrary> work = library.CloneByJson();
+    if (!work)
+        return nullptr;
+    // Only real functions are copied: a placeholder copied over a real
+    // function of the output would take its place and lose it.
+    for (const auto &function : library.Functions()) {
+        if (function->IsPlaceholder())
+            continue;
+        const std::optional<int> target = CloneTarget(function->id, output, shift);
+        if (!target)
+            continue;
+        if (std::unique_ptr<CLibraryKeyData> copy = library.CloneKey(function->name))
+            CloneInto(*work, std::move(copy), *target, output);
+    }
+    auto step = std::make_unique<CUndoStep>(UndoOperation::ModifiedSnapshot, UndoObjectKind::Library);
+    step->AddObject(&library);
+    step->AddAfter(std::move(work));
+    return step;
+}
+
+} // namespace LibrarySteps
