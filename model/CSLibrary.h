@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class CLibraryChangeLog;
 class CSLibraryBrand;
 class CSLibraryType;
 
@@ -71,6 +72,22 @@ public:
     // Whether other holds what CloneWhole copies, alike. Placeholders still
     // to come and placeholders made count alike when they are the same.
     bool SameContent(const CSLibrary &other) const;
+    // This library takes what source holds, as CloneWhole copies it, without
+    // going through JSON: settings, selection and every record, placeholders
+    // included. Records that are alike at the same index stay as they are,
+    // so that a change log records only what differs.
+    void AssignContent(const CSLibrary &source);
+
+    // Undo steps record what they change (CSLibraryChanges.cpp). Between
+    // BeginChanges and EndChanges every record inserted, removed or changed
+    // goes into log, with the settings and selection before; RevertChanges
+    // then puts the library back exactly as it was, and empties log. The
+    // placeholders are made first: making them later would change what the
+    // log's indexes point at. False when log holds nothing to take back or
+    // does not fit the library as it is.
+    void BeginChanges(CLibraryChangeLog &log);
+    void EndChanges();
+    bool RevertChanges(CLibraryChangeLog &log);
 
     // Every record, placeholders included, in library order.
     const std::vector<std::unique_ptr<CLibraryKeyData>> &Functions() const;
@@ -195,12 +212,32 @@ private:
 
     template <class Matches> int FirstIndexWhere(Matches matches, bool placeholderMayMatch = true) const;
     int IndexOfId(int id) const;
+    // The placeholder a function leaves when it gives up id: made only while
+    // no other record than self holds the id or bears its name, the rule
+    // reading follows.
+    void PutBackPlaceholder(int id, const CLibraryKeyData *self);
+    // Insert and remove a record keeping the selection on its function, and
+    // in the change log when one records.
     void InsertAt(int index, const QString &name, std::unique_ptr<CLibraryKeyData> record);
     void EraseAt(int index);
+    // The record at index takes the name and contents given; logged.
+    void ReplaceAt(int index, const QString &name, const CLibraryKeyData &content);
     void SelectIndex(int index);
+    // The three lists alone, as a change log takes them back.
+    void RawInsert(int index, const QString &name, std::unique_ptr<CLibraryKeyData> record) const;
+    std::unique_ptr<CLibraryKeyData> RawErase(int index) const;
+    void LogInserted(int index) const;
+    void LogErased(int index) const;
+    void LogChanged(int index) const;
+    std::unique_ptr<CSLibrary> CloneFields() const;
+    // Stands for which records the library holds, in which order and under
+    // which names; their contents do not count.
+    std::size_t RecordsFingerprint() const;
 
     QString TreeText(const CLibraryKeyData &record) const;
     std::vector<int> TreeOrder(bool standardOrder) const;
 
     mutable std::optional<PendingPlaceholders> m_pendingPlaceholders;
+    // The log recording the changes of an undo step, while one runs.
+    mutable CLibraryChangeLog *m_changeLog = nullptr;
 };

@@ -184,9 +184,8 @@ int CSLibrary::IndexOfId(int id) const
 
 void CSLibrary::InsertAt(int index, const QString &name, std::unique_ptr<CLibraryKeyData> record)
 {
-    functionNames.insert(index, name);
-    functionItems.insert(functionItems.begin() + index, nullptr);
-    functions.insert(functions.begin() + index, std::move(record));
+    RawInsert(index, name, std::move(record));
+    LogInserted(index);
     if (selectedIndex >= index)
         ++selectedIndex;
 }
@@ -194,15 +193,21 @@ void CSLibrary::InsertAt(int index, const QString &name, std::unique_ptr<CLibrar
 // The selection keeps following its function while others come and go.
 void CSLibrary::EraseAt(int index)
 {
-    functionNames.removeAt(index);
-    functionItems.erase(functionItems.begin() + index);
-    functions.erase(functions.begin() + index);
+    LogErased(index);
+    RawErase(index);
     if (selectedIndex == index) {
         selectedIndex = -1;
         selectedName.clear();
     } else if (selectedIndex > index) {
         --selectedIndex;
     }
+}
+
+void CSLibrary::ReplaceAt(int index, const QString &name, const CLibraryKeyData &content)
+{
+    LogChanged(index);
+    *functions[index] = content;
+    functionNames[index] = name;
 }
 
 void CSLibrary::SelectIndex(int index)
@@ -285,9 +290,25 @@ bool CSLibrary::RemoveKey(const QString &name, bool onlyPlaceholders)
     EraseAt(index);
     SelectIndex(functions.empty() ? -1 : std::max(index - 1, 0));
     // The standard number or input stays present as a placeholder.
-    if (!onlyPlaceholders && FunctionNumber(id) > 0)
-        AddEmptyKey(id);
+    if (!onlyPlaceholders)
+        PutBackPlaceholder(id, nullptr);
     return true;
+}
+
+// Names stay unique in a library: the undo steps and the views find
+// functions by name, so a placeholder never comes back beside a function of
+// its name; nor beside another function of its number.
+void CSLibrary::PutBackPlaceholder(int id, const CLibraryKeyData *self)
+{
+    if (FunctionNumber(id) <= 0)
+        return;
+    const QString name = GetFunctionName(id);
+    for (std::size_t i = 0; i < functions.size(); ++i) {
+        const CLibraryKeyData *record = functions[i].get();
+        if (record != self && (record->id == id || functionNames.at(qsizetype(i)) == name))
+            return;
+    }
+    AddEmptyKey(id);
 }
 
 bool CSLibrary::UpdateKey(const CLibraryKeyData *source, const CLibraryKeyData *target)
@@ -305,15 +326,11 @@ bool CSLibrary::UpdateKey(const CLibraryKeyData *source, const CLibraryKeyData *
 
     int id = content.id;
     if (content.id != oldId) {
-        // Names stay unique in a library: a function that moves away under
-        // the standard name of its old number keeps that name, and the old
-        // number then goes without a placeholder.
-        const QString placeholderName = GetFunctionName(oldId);
-        const int bearer = FindKeyIndex(placeholderName, false);
-        const bool nameTaken =
-            placeholderName == content.name || (bearer >= 0 && functions[bearer].get() != record);
-        if (FunctionNumber(oldId) > 0 && !nameTaken)
-            AddEmptyKey(oldId);
+        // A function that moves away under the standard name of its old
+        // number keeps that name, and the old number then goes without a
+        // placeholder.
+        if (GetFunctionName(oldId) != content.name)
+            PutBackPlaceholder(oldId, record);
         for (size_t i = 0; i < functions.size(); ++i) {
             const CLibraryKeyData &other = *functions[i];
             if (&other == record || other.id != content.id)
@@ -326,12 +343,14 @@ bool CSLibrary::UpdateKey(const CLibraryKeyData *source, const CLibraryKeyData *
         }
     }
 
+    const auto at = std::find_if(functions.begin(), functions.end(),
+                                 [record](const auto &held) { return held.get() == record; });
+    const int recordIndex = static_cast<int>(at - functions.begin());
+    LogChanged(recordIndex);
     record->CopyContentFrom(content);
     record->id = id;
     record->position = content.position;
-    const auto at = std::find_if(functions.begin(), functions.end(),
-                                 [record](const auto &held) { return held.get() == record; });
-    functionNames[at - functions.begin()] = content.name;
+    functionNames[recordIndex] = content.name;
     return true;
 }
 

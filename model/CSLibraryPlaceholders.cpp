@@ -4,8 +4,10 @@
 #include "model/RemMode.h"
 
 #include <QHash>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <utility>
 
 // Placeholders keep the standard numbers and inputs that no real function
 // takes present in a library. A library read from a file does not make them
@@ -50,6 +52,9 @@ void CSLibrary::EnsurePlaceholders() const
         return;
     const PendingPlaceholders pending = std::move(*m_pendingPlaceholders);
     m_pendingPlaceholders.reset();
+    // Making them changes nothing a caller can tell: no change log records it.
+    CLibraryChangeLog *const log = std::exchange(m_changeLog, nullptr);
+    const auto logAgain = qScopeGuard([this, log] { m_changeLog = log; });
     AddMissingPlaceholders(pending.remoteOrder, pending.read);
     EraseMarked(PlaceholdersNamedLikeFunctions());
     for (const auto &[from, to] : pending.portChanges) {
@@ -119,9 +124,9 @@ void CSLibrary::AppendPlaceholder(int id) const
     auto record = std::make_unique<CLibraryKeyData>();
     record->name = GetFunctionName(id);
     record->id = id;
-    functionNames.append(record->name);
-    functionItems.push_back(nullptr);
-    functions.push_back(std::move(record));
+    const QString name = record->name;
+    RawInsert(static_cast<int>(functions.size()), name, std::move(record));
+    LogInserted(static_cast<int>(functions.size()) - 1);
 }
 
 // New outputs get their placeholders with the inputs the library had; then
@@ -191,6 +196,14 @@ void CSLibrary::EraseMarked(const RecordFlags &erase) const
 {
     if (std::find(erase.begin(), erase.end(), true) == erase.end())
         return;
+    // Last first, so that each record's index is the one it had: taken back
+    // in the other order, each goes in where it stood.
+    if (m_changeLog) {
+        for (std::size_t i = std::min(erase.size(), functions.size()); i-- > 0;) {
+            if (erase[i])
+                LogErased(static_cast<int>(i));
+        }
+    }
     QStringList names;
     names.reserve(functionNames.size());
     size_t kept = 0;

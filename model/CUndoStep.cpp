@@ -1,6 +1,7 @@
 #include "model/CUndoStep.h"
 
 #include "model/CCatalogChange.h"
+#include "model/CLibraryChangeLog.h"
 #include "model/CLibraryKeyData.h"
 #include "model/CSLibrary.h"
 #include "model/CSLibraryManager.h"
@@ -34,6 +35,14 @@ QString CUndoStep::FunctionNameAt(std::size_t i) const
     return i < objects.size() ? objects[i].FunctionName() : QString();
 }
 
+std::size_t CUndoStep::HeldRecords() const
+{
+    std::size_t held = 0;
+    for (const auto &log : m_changes)
+        held += log->HeldRecords();
+    return held;
+}
+
 bool CUndoStep::RefersToFreedObject() const
 {
     if (m_library.IsGone())
@@ -60,79 +69,149 @@ bool CUndoStep::Run(bool forward)
     if (RefersToFreedObject())
         return false;
     bool done = false;
-    switch (operation) {
-    case UndoOperation::Deleted:
-        done = forward ? RemoveFunctions() : PutBackFunctions();
-        break;
-    case UndoOperation::Added:
-        done = forward ? InsertFunctions() : TakeOutFunctions();
-        break;
-    case UndoOperation::Replaced:
-        done = forward ? RemoveFunctions() && InsertFunctions() : TakeOutFunctions() && PutBackFunctions();
-        break;
-    case UndoOperation::Modified:
-    case UndoOperation::ModifiedRebuild:
-        done = Modify(forward, false);
-        break;
-    case UndoOperation::ModifiedSnapshot:
-        done = Modify(forward, true);
-        break;
-    case UndoOperation::None:
-        break;
+    if (LogsLibraryChanges()) {
+        done = forward ? RedoLogged() : UndoLogged();
+    } else if (operation == UndoOperation::Modified || operation == UndoOperation::ModifiedRebuild ||
+               operation == UndoOperation::ModifiedSnapshot) {
+        done = Modify(forward);
     }
     if (done)
         Refresh(forward);
     return done;
 }
 
-// --- IR functions ------------------------------------------------------------
+// --- Steps on device libraries and their IR functions --------------------------
+
+bool CUndoStep::LogsLibraryChanges() const
+{
+    if (kind == UndoObjectKind::Function)
+        return true;
+    return kind == UndoObjectKind::Library &&
+           (operation == UndoOperation::Modified || operation == UndoOperation::ModifiedRebuild ||
+            operation == UndoOperation::ModifiedSnapshot);
+}
+
+std::vector<CSLibrary *> CUndoStep::ChangedLibraries() const
+{
+    std::vector<CSLibrary *> libraries;
+    if (kind == UndoObjectKind::Function) {
+        libraries.push_back(FunctionLibrary());
+    } else {
+        for (const UndoObject &object : objects)
+            libraries.push_back(object.Get<CSLibrary>());
+    }
+    return libraries;
+}
+
+namespace
+{
+
+// Each library once and every one there: a library changed twice in one
+// step would record its change twice over.
+bool AreDistinctLibraries(std::vector<CSLibrary *> libraries)
+{
+    if (std::find(libraries.begin(), libraries.end(), nullptr) != libraries.end())
+        return false;
+    std::sort(libraries.begin(), libraries.end());
+    return std::adjacent_find(libraries.begin(), libraries.end()) == libraries.end();
+}
+
+} // namespace
+
+bool CUndoStep::RedoLogged()
+{
+    const std::vector<CSLibrary *> libraries = ChangedLibraries();
+    if (!AreDistinctLibraries(libraries))
+        return false;
+    m_changes.clear();
+    for (CSLibrary *library : libraries) {
+        m_changes.push_back(std::make_unique<CLibraryChangeLog>());
+        library->BeginChanges(*m_changes.back());
+    }
+    bool done = false;
+    if (kind == UndoObjectKind::Function) {
+        switch (operation) {
+        case UndoOperation::Deleted:
+            done = RemoveFunctions();
+            break;
+        case UndoOperation::Added:
+            done = InsertFunctions();
+            break;
+        case UndoOperation::Replaced:
+            done = RemoveFunctions() && InsertFunctions();
+            break;
+        case UndoOperation::Modified:
+        case UndoOperation::ModifiedSnapshot:
+        case UndoOperation::ModifiedRebuild:
+            done = ModifyFunctions();
+            break;
+        case UndoOperation::None:
+            break;
+        }
+    } else {
+        before.clear();
+        done = true;
+        for (std::size_t i = 0; i < objects.size() && done; ++i)
+            done = ModifyLibrary(i);
+    }
+    for (CSLibrary *library : libraries)
+        library->EndChanges();
+    // What the step did so far is taken back: a step either happens whole or
+    // leaves the model as it found it.
+    if (!done)
+        UndoLogged();
+    return done;
+}
+
+bool CUndoStep::UndoLogged()
+{
+    const std::vector<CSLibrary *> libraries = ChangedLibraries();
+    if (libraries.size() != m_changes.size() || !AreDistinctLibraries(libraries))
+        return false;
+    for (std::size_t i = libraries.size(); i-- > 0;) {
+        if (!libraries[i]->RevertChanges(*m_changes[i]))
+            return false;
+    }
+    m_changes.clear();
+    // A renamed function is known by its old name again.
+    if (kind == UndoObjectKind::Function) {
+        for (std::size_t i = 0; i < objects.size() && i < before.size(); ++i) {
+            const CLibraryKeyData *copy = before[i].Get<CLibraryKeyData>();
+            if (copy && operation != UndoOperation::Deleted && operation != UndoOperation::Replaced)
+                objects[i].Rename(copy->name);
+        }
+    }
+    return true;
+}
 
 CSLibrary *CUndoStep::FunctionLibrary() const
 {
     return kind == UndoObjectKind::Function && !objects.empty() ? Library() : nullptr;
 }
 
+// The step keeps a whole copy of each function it removes, every field
+// included, at the index it had.
 bool CUndoStep::RemoveFunctions()
 {
     CSLibrary *library = FunctionLibrary();
     if (!library)
         return false;
     before.clear();
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        before.push_back(UndoObject::Own(library->CloneKey(FunctionNameAt(i))));
-    // From the last to the first, so that the positions the copies recorded
-    // stay those the functions return to.
-    bool removedAll = true;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const int index = library->FindKeyIndex(FunctionNameAt(i), false);
+        std::unique_ptr<CLibraryKeyData> copy;
+        if (index >= 0) {
+            copy = std::make_unique<CLibraryKeyData>(*library->Functions()[index]);
+            copy->position = index;
+        }
+        before.push_back(UndoObject::Own(std::move(copy)));
+    }
+    // From the last to the first, as the functions were listed.
     for (std::size_t i = objects.size(); i-- > 0;) {
         if (!library->RemoveKey(FunctionNameAt(i), false))
-            removedAll = false;
-    }
-    return removedAll;
-}
-
-bool CUndoStep::PutBackFunctions()
-{
-    CSLibrary *library = FunctionLibrary();
-    if (!library)
-        return false;
-    std::vector<const CLibraryKeyData *> copies;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        const CLibraryKeyData *copy = i < before.size() ? before[i].Get<CLibraryKeyData>() : nullptr;
-        if (!copy)
             return false;
-        copies.push_back(copy);
     }
-    // Lowest index first: each function then finds the functions before it
-    // back in place, whatever order the step lists the functions in.
-    std::stable_sort(copies.begin(), copies.end(), [](const CLibraryKeyData *a, const CLibraryKeyData *b) {
-        return a->position < b->position;
-    });
-    bool insertedAll = true;
-    for (const CLibraryKeyData *copy : copies) {
-        if (!library->AddKey(copy->name, copy, copy->position))
-            insertedAll = false;
-    }
-    return insertedAll;
+    return true;
 }
 
 bool CUndoStep::InsertFunctions()
@@ -149,53 +228,70 @@ bool CUndoStep::InsertFunctions()
     // before it (at the end: after the last record), also when a placeholder
     // gave way to one of them and the indexes moved.
     int position = insertPosition < 0 ? -1 : insertPosition;
-    bool insertedAll = true;
     for (const UndoObject &object : objects) {
         const CLibraryKeyData *record = object.Get<CLibraryKeyData>();
-        if (!library->AddKey(record->name, record, position)) {
-            insertedAll = false;
-            continue;
-        }
+        if (!library->AddKey(record->name, record, position))
+            return false;
         if (position >= 0)
             position = library->FindKeyIndex(record->name, false) + 1;
     }
-    if (!insertedAll)
-        return false;
     for (std::size_t i = 0; i < objects.size(); ++i)
         after.push_back(UndoObject::Own(library->CloneKey(FunctionNameAt(i))));
     return true;
 }
 
-bool CUndoStep::TakeOutFunctions()
+bool CUndoStep::ModifyFunctions()
 {
     CSLibrary *library = FunctionLibrary();
     if (!library)
         return false;
-    bool removedAll = true;
+    before.clear();
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (!library->RemoveKey(FunctionNameAt(i), false))
-            removedAll = false;
+        const QString name = FunctionNameAt(i);
+        CLibraryKeyData *record = library->FindKeyByName(name);
+        before.push_back(UndoObject::Own(record ? library->CloneKey(name) : nullptr));
+        const CLibraryKeyData *source = i < after.size() ? after[i].Get<CLibraryKeyData>() : nullptr;
+        if (!record || !source || !library->UpdateKey(source, record))
+            return false;
+        objects[i].Rename(source->name);
     }
-    return removedAll;
+    return true;
+}
+
+// Settings (the library takes them over, placeholders following its numbers
+// of outputs and inputs), or for a snapshot the whole content of the copy.
+bool CUndoStep::ModifyLibrary(std::size_t i)
+{
+    CSLibrary *library = objects[i].Get<CSLibrary>();
+    const CSLibrary *source = i < after.size() ? after[i].Get<CSLibrary>() : nullptr;
+    if (!library || !source)
+        return false;
+    if (operation == UndoOperation::ModifiedSnapshot) {
+        before.emplace_back();
+        library->AssignContent(*source);
+        return true;
+    }
+    before.push_back(UndoObject::Own(library->CloneSettings()));
+    return library->ApplySettings(source);
 }
 
 // --- Modify ------------------------------------------------------------------
 
 // Every object is given its contents; the step succeeds only when every
 // object took them, so a partly failed change is never reported as done.
-bool CUndoStep::Modify(bool forward, bool snapshot)
+bool CUndoStep::Modify(bool forward)
 {
     if (forward)
         before.clear();
     bool modifiedAll = true;
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (!ModifyObject(i, forward, snapshot))
+        if (!ModifyObject(i, forward))
             modifiedAll = false;
     }
     return modifiedAll;
 }
 
-bool CUndoStep::ModifyObject(std::size_t i, bool forward, bool snapshot)
+bool CUndoStep::ModifyObject(std::size_t i, bool forward)
 {
     switch (kind) {
     case UndoObjectKind::Catalog:
@@ -204,11 +300,7 @@ bool CUndoStep::ModifyObject(std::size_t i, bool forward, bool snapshot)
         return ModifyBrand(i, forward);
     case UndoObjectKind::DeviceType:
         return ModifyType(i, forward);
-    case UndoObjectKind::Library:
-        return ModifyLibrary(i, forward, snapshot);
-    case UndoObjectKind::Function:
-        return ModifyFunction(i, forward);
-    case UndoObjectKind::None:
+    default:
         break;
     }
     if (forward)
@@ -220,35 +312,6 @@ bool CUndoStep::ModifyObject(std::size_t i, bool forward, bool snapshot)
 template <class T> static T *SourceOf(const std::vector<UndoObject> &copies, std::size_t i)
 {
     return i < copies.size() ? copies[i].Get<T>() : nullptr;
-}
-
-bool CUndoStep::ModifyFunction(std::size_t i, bool forward)
-{
-    CSLibrary *library = Library();
-    const QString name = FunctionNameAt(i);
-    CLibraryKeyData *record = library ? library->FindKeyByName(name) : nullptr;
-    if (forward)
-        before.push_back(UndoObject::Own(record ? library->CloneKey(name) : nullptr));
-    const CLibraryKeyData *source = SourceOf<CLibraryKeyData>(forward ? after : before, i);
-    if (!record || !source || !library->UpdateKey(source, record))
-        return false;
-    objects[i].Rename(source->name);
-    return true;
-}
-
-bool CUndoStep::ModifyLibrary(std::size_t i, bool forward, bool snapshot)
-{
-    CSLibrary *library = objects[i].Get<CSLibrary>();
-    if (forward) {
-        std::unique_ptr<CSLibrary> copy;
-        if (library)
-            copy = snapshot ? library->CloneByJson() : library->CloneSettings();
-        before.push_back(UndoObject::Own(std::move(copy)));
-    }
-    const CSLibrary *source = SourceOf<CSLibrary>(forward ? after : before, i);
-    if (!library || !source)
-        return false;
-    return snapshot ? library->RestoreFrom(source) : library->ApplySettings(source);
 }
 
 bool CUndoStep::ModifyCatalog(std::size_t i, bool forward)

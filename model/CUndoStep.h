@@ -10,6 +10,7 @@
 #include <vector>
 
 class CCatalogChange;
+class CLibraryChangeLog;
 class IUndoRefresh;
 
 // One edit of the open catalog: an operation on objects of one kind, with
@@ -17,14 +18,19 @@ class IUndoRefresh;
 // undo takes it back; both refresh the frame's views when they succeed. The
 // clipboard is a step too.
 //
+// Undo gives back exactly what was there before the step. The steps on IR
+// functions and on device libraries record what their redo changes in each
+// library (CLibraryChangeLog), and their undo takes back exactly that:
+// records, placeholders, their order and the settings. A catalog edit of
+// the panes (SetCatalogChange) gives the catalog back its own brands, device
+// types and libraries. So every older step finds the model as it left it,
+// and redoing a step after its undo does what it did the first time. A redo
+// that fails leaves the model as it was.
+//
 // A step never reaches a freed object. Catalogs, brands, device types and
 // device libraries it refers to are watched: once one of them is gone, redo,
 // undo and paste of the step fail without changing anything. IR functions are
-// found by name in the step's library, so a function deleted and put back by
-// other steps, or a library restored from a snapshot, is found again. A
-// catalog edit of the panes (SetCatalogChange) gives the catalog back its
-// own brands, device types and libraries on undo, so the steps before it
-// find them again.
+// found by name in the step's library.
 class CUndoStep
 {
 public:
@@ -78,6 +84,9 @@ public:
     // The name of IR function i: the copy's name or the function's name in
     // its library (updated when a modify renames it).
     QString FunctionNameAt(std::size_t i) const;
+    // The records of device libraries the step holds to take its change
+    // back: those it removed and the contents of those it changed.
+    std::size_t HeldRecords() const;
 
     UndoOperation operation = UndoOperation::None;
     UndoObjectKind kind = UndoObjectKind::None;
@@ -90,26 +99,34 @@ public:
 private:
     bool RefersToFreedObject() const;
     bool Run(bool forward);
+    // Whether the step changes device libraries under change logs: IR
+    // functions, and device libraries of the Modified, ModifiedSnapshot and
+    // ModifiedRebuild operations.
+    bool LogsLibraryChanges() const;
+    bool RedoLogged();
+    bool UndoLogged();
+    // The libraries the step changes, each with its log.
+    std::vector<CSLibrary *> ChangedLibraries() const;
 
     // IR function actions. They act in FunctionLibrary(), which is null for a
     // step of another kind or without objects; they fail then.
     CSLibrary *FunctionLibrary() const;
     bool RemoveFunctions();
-    bool PutBackFunctions();
     bool InsertFunctions();
-    bool TakeOutFunctions();
+    bool ModifyFunctions();
 
-    bool Modify(bool forward, bool snapshot);
-    bool ModifyObject(std::size_t i, bool forward, bool snapshot);
-    bool ModifyFunction(std::size_t i, bool forward);
-    bool ModifyLibrary(std::size_t i, bool forward, bool snapshot);
+    bool Modify(bool forward);
+    bool ModifyObject(std::size_t i, bool forward);
     bool ModifyCatalog(std::size_t i, bool forward);
     bool ModifyBrand(std::size_t i, bool forward);
     bool ModifyType(std::size_t i, bool forward);
+    bool ModifyLibrary(std::size_t i);
 
     void Refresh(bool redone);
     void *FirstObjectNow() const;
 
     UndoObject m_library;
     std::unique_ptr<CCatalogChange> m_catalogChange;
+    // One per library ChangedLibraries() gives, while the step is done.
+    std::vector<std::unique_ptr<CLibraryChangeLog>> m_changes;
 };

@@ -110,7 +110,10 @@ std::unique_ptr<CUndoStep> CloneOutput(CSLibrary &library, int output, bool shif
 {
     if (output < 1)
         return nullptr;
-    std::unique_ptr<CSLibrary> work = library.CloneByJson();
+    // The copy holds what the library holds, exactly: a trip through JSON
+    // would leave out the functions of outputs the library no longer has, and
+    // give a function named like a standard function its number again.
+    std::unique_ptr<CSLibrary> work = library.CloneWhole();
     if (!work)
         return nullptr;
     // Only real functions are copied: a placeholder copied over a real

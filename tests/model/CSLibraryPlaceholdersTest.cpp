@@ -210,12 +210,12 @@ TEST(LibraryPlaceholders, UndoOfADeleteInAWideLibraryPutsTheFunctionBackOverItsP
     ReadInto(library, kWideLibrary);
     CUndoHistory history;
     RecordingFrame frame;
-    // A snapshot of the library holds what the library holds, not its placeholders.
+    // A snapshot keeps only the records it changes, and this one changes none.
     auto snapshot = std::make_unique<CUndoStep>(UndoOperation::ModifiedSnapshot, UndoObjectKind::Library);
     snapshot->AddObject(&library);
     snapshot->AddAfter(library.CloneByJson());
     ASSERT_TRUE(PushUndo(history, std::move(snapshot)));
-    EXPECT_EQ(history.undoList.back()->before.at(0).Get<CSLibrary>()->functions.size(), kFunctionsInFile);
+    EXPECT_EQ(history.undoList.back()->HeldRecords(), 0u);
 
     const std::vector<std::pair<int, int>> records = WideLibraryRecords();
     auto remove = std::make_unique<CUndoStep>(UndoOperation::Deleted, UndoObjectKind::Function);
