@@ -1,5 +1,6 @@
 #include "model/CatalogSteps.h"
 
+#include "model/BuiltinTables.h"
 #include "model/CSLibrary.h"
 #include "model/CSLibraryBrand.h"
 #include "model/CSLibraryEntry.h"
@@ -101,19 +102,21 @@ private:
 
 std::unique_ptr<CUndoStep> RenameBrand(CSLibraryManager &catalog, CSLibraryBrand &brand, const QString &name)
 {
-    if (brand.name == name)
+    const QString read = ApplyBrandAlias(name);
+    if (brand.name == read)
         return nullptr;
     auto copy = brand.Clone();
-    copy->name = catalog.MakeBrandCopyName(name);
+    copy->name = catalog.MakeBrandCopyName(read);
     return RenameStep(UndoObjectKind::Brand, brand, std::move(copy));
 }
 
 std::unique_ptr<CUndoStep> RenameType(CSLibraryManager &catalog, CSLibraryType &type, const QString &name)
 {
-    if (type.name == name)
+    const QString read = ApplyDeviceTypeAlias(name);
+    if (type.name == read)
         return nullptr;
     auto copy = type.Clone();
-    copy->SetName(catalog.MakeTypeCopyName(name));
+    copy->SetName(catalog.MakeTypeCopyName(read));
     return RenameStep(UndoObjectKind::DeviceType, type, std::move(copy));
 }
 
