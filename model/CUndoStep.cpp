@@ -367,7 +367,10 @@ std::unique_ptr<CUndoStep> CUndoStep::Clone() const
                 object = UndoObject::Own(source->CloneByJson());
             break;
         case UndoObjectKind::Function:
-            if (library)
+            // A function deleted or cut since may have left a placeholder
+            // of its name: there is nothing to paste then.
+            if (const CLibraryKeyData *record = library ? library->FindKeyByName(FunctionNameAt(i)) : nullptr;
+                record && record->defined)
                 object = UndoObject::Own(library->CloneKey(FunctionNameAt(i)));
             break;
         default:

@@ -47,7 +47,8 @@ public:
     // The step a paste runs: the same operation, kind, insert position,
     // library and frame, with fresh copies of the objects taken now. IR
     // functions are copied from the library by name; brands and device
-    // types, and objects that are gone, are left out.
+    // types, and objects that are gone, are left out: a function is gone
+    // when only a placeholder bears its name.
     std::unique_ptr<CUndoStep> Clone() const;
 
     // Building a step. A live object of the model is referred to, a

@@ -214,3 +214,19 @@ TEST(UndoGivesBackWhatWas, ACustomNumberChosenForAStandardNameOutlivesACloneOfOu
                        {ChooseAction(QStringLiteral("vol +"), QStringLiteral("CUSTOM")), CloneOutput1(1)});
     EXPECT_EQ(IdOf(session, "vol +"), 0);
 }
+
+// A cut function is gone from its library: a paste then finds the
+// placeholder its removal left under its name, and pastes nothing.
+TEST(UndoGivesBackWhatWas, APasteAfterACutPastesNoPlaceholder)
+{
+    EditSession session(EditSession::CatalogWith(Library("", Function("POWER ON", 1))));
+    ASSERT_TRUE(session.Push(Cut(QStringLiteral("POWER ON"))(session)));
+    ASSERT_TRUE(session.clipboard);
+    EXPECT_EQ(FunctionSteps::Paste(*session.clipboard, session.Library(), 0), nullptr);
+    ASSERT_TRUE(session.history.Undo());
+    std::unique_ptr<CUndoStep> paste = FunctionSteps::Paste(*session.clipboard, session.Library(), 0);
+    ASSERT_TRUE(session.Push(std::move(paste)));
+    const CLibraryKeyData *pasted = session.Library().FindKeyByName(QStringLiteral("POWER ON_copy01"));
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->defined, 1);
+}
