@@ -1,0 +1,452 @@
+#include "UndoRun.h"
+
+#include "CatalogFixtures.h"
+#include "LibraryFixtures.h"
+
+#include "model/BuiltinTables.h"
+#include "model/FunctionNames.h"
+
+#include <json/writer.h>
+
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <utility>
+
+namespace UndoRun
+{
+
+namespace
+{
+
+// The file a run opens: libraries with functions under standard names of
+// other numbers, custom functions named like inputs or standard functions,
+// functions of outputs and fields a legacy file sets.
+const char *const kCatalog = R"({"libraryName": "Test_IR.lib", "libraryType": "IR", "libraryFormat": "1.0",
+ "libraries": [
+  {"brand": "Sony", "deviceTypes": [{"dtype": "Television", "models": [
+   {"model": "TV", "swout": 2, "swin": 4, "extkeys": {
+     "INPUT P1": {"id": 102, "data": "[38000]1-1 "},
+     "INPUT 3": {"id": 0, "data": "[38000]3-3 "},
+     "POWER ON": {"id": 7, "data": "[38000]7-7 "},
+     "vol +": {"id": 4, "data": "[38000]4-4 ", "once": 3, "again": 7},
+     "Zone 2": {"id": 2000, "data": "[38000]2-2 "},
+     "POWER ON <1>": {"id": 1001, "data": "[38000]11-11 ", "description": "one"},
+     "A <2>": {"id": 0, "data": "[38000]9-9 "},
+     "Input 2 <1>": {"id": 1102, "data": "[38000]12-12 ", "repeat": 2, "min": 3, "delay": 0.5}}},
+   {"model": "TV2", "swout": 1, "extkeys": {
+     "INPUT P1": {"id": 102, "data": "[38000]1-2 "},
+     "POWER ON": {"id": 1, "data": "[38000]1-3 "},
+     "Custom": {"id": 0, "data": "[38000]1-4 ", "checksum": "c"}}}]}]},
+  {"brand": "Yamaha", "deviceTypes": [{"dtype": "Receiver", "models": [
+   {"model": "AMP", "swin": 2, "extkeys": {
+     "Power": {"id": 3, "data": "[38000]5-5 "},
+     "INPUT 2": {"id": 0, "data": "[38000]5-6 "},
+     "Vol +": {"id": 5, "data": "[38000]5-7 "}}}]}]}]})";
+
+// The import file: a library of a model the catalog has, whose functions
+// partly bear its names, and libraries of other brands and device types.
+const char *const kImport = R"({"libraryName": "Import_IR.lib", "libraries": [
+  {"brand": "Sony", "deviceTypes": [{"dtype": "Television", "models": [
+   {"model": "TV", "swout": 1, "extkeys": {
+     "POWER ON": {"id": 1, "data": "[38000]8-8 "},
+     "Extra": {"id": 0, "data": "[38000]8-9 "},
+     "MUTE ON <1>": {"id": 1006, "data": "[38000]8-10 "}}}]}]},
+  {"brand": "Acme", "deviceTypes": [{"dtype": "Projector", "models": [
+   {"model": "P1", "extkeys": {"POWER ON": {"id": 1, "data": "[38000]9-1 "}}}]}]},
+  {"brand": "Yamaha", "deviceTypes": [{"dtype": "Receiver", "models": [
+   {"model": "AMP", "swout": 1, "extkeys": {"Zone <1>": {"id": 1000, "data": "[38000]9-2 "}}}]}]}]})";
+
+const QString kCatalogName = QStringLiteral("Test_IR.lib");
+
+// As opening a library file reads it: an empty catalog is saved as an
+// empty object, and opens as one.
+std::unique_ptr<CSLibraryManager> Read(const std::string &text, const QString &catalogName)
+{
+    auto catalog = std::make_unique<CSLibraryManager>();
+    const Json::Value document = ParseJson(text);
+    if (!document.empty() && !catalog->FromJson(document, catalogName, false, false))
+        return nullptr;
+    return catalog;
+}
+
+std::string Saved(CSLibraryManager &catalog)
+{
+    std::ostringstream text;
+    catalog.WriteJsonText(text);
+    return text.str();
+}
+
+std::string Text(const QString &text)
+{
+    return '"' + text.toStdString() + '"';
+}
+
+const char *Name(Do what)
+{
+    static const char *const names[] = {
+        "AddFunction", "Rename",         "EditCell",     "EditInDialog",  "ChooseAction",    "Delete",
+        "Cut",         "Copy",           "Paste",        "Duplicate",     "CloneOutput1",    "SetOutputs",
+        "SetInputs",   "LibrarySetting", "NewModel",     "DeleteLibrary", "DeleteType",      "DeleteBrand",
+        "RenameBrand", "RenameType",     "RenameModel",  "ImportMerge",   "CopyCatalogItem", "PasteCatalog",
+        "Undo",        "Redo",           "SaveAndReopen"};
+    return names[int(what)];
+}
+
+std::string Compact(const Json::Value &value)
+{
+    Json::StreamWriterBuilder builder;
+    builder["emitUTF8"] = true;
+    builder["indentation"] = "";
+    return Json::writeString(builder, value);
+}
+
+// Where a library stands, as reading names its brand and device type.
+std::string PathOf(const CSLibrary &library)
+{
+    const QString brand = library.brand ? ApplyBrandAlias(library.brand->name) : QString();
+    const QString type = library.type ? ApplyDeviceTypeAlias(library.type->name) : QString();
+    return (brand + u'|' + type + u'|' + library.model).toStdString();
+}
+
+std::string PrettyText(const std::string &compact)
+{
+    Json::StreamWriterBuilder builder;
+    builder["emitUTF8"] = true;
+    builder["indentation"] = " ";
+    return Json::writeString(builder, ParseJson(compact));
+}
+
+// The lines where two saved texts differ.
+std::string Difference(const std::string &actual, const std::string &expected)
+{
+    return "\n" + LineDifferences(PrettyText(actual), PrettyText(expected));
+}
+
+} // namespace
+
+std::string Describe(const Action &action)
+{
+    std::string text = Name(action.what);
+    switch (action.what) {
+    case Do::Undo:
+    case Do::Redo:
+    case Do::SaveAndReopen:
+    case Do::PasteCatalog:
+        return text;
+    default:
+        break;
+    }
+    text += " lib " + Text(action.library) + " output " + std::to_string(action.output);
+    if (!action.name.isEmpty())
+        text += " name " + Text(action.name);
+    if (!action.other.isEmpty())
+        text += " other " + Text(action.other);
+    if (!action.text.isEmpty())
+        text += " text " + Text(action.text);
+    text += " number " + std::to_string(action.number) + (action.flag ? " flag" : "");
+    return text;
+}
+
+Session::Session()
+    : m_catalog(Read(kCatalog, kCatalogName)), m_import(Read(kImport, QStringLiteral("Import_IR.lib")))
+{
+    m_current = QStringLiteral("TV");
+    m_text = Saved(*m_catalog);
+}
+
+Session::~Session() = default;
+
+CSLibrary *Session::FindLibrary(const QString &model) const
+{
+    const int index = m_catalog->FindLibraryIndex(model);
+    return index < 0 ? nullptr : m_catalog->libraries[index].get();
+}
+
+CSLibraryBrand *Session::FindBrand(const QString &name) const
+{
+    const int index = m_catalog->FindBrandIndex(name);
+    return index < 0 ? nullptr : m_catalog->brands[index].get();
+}
+
+CSLibraryType *Session::FindType(const QString &name) const
+{
+    const int index = m_catalog->FindTypeIndex(name);
+    return index < 0 ? nullptr : m_catalog->types[index].get();
+}
+
+// --- Running and checking ------------------------------------------------------
+
+std::optional<std::string> Session::Apply(const Action &action)
+{
+    std::optional<std::string> fault;
+    switch (action.what) {
+    case Do::Undo:
+        fault = Undo();
+        break;
+    case Do::Redo:
+        fault = Redo();
+        break;
+    case Do::SaveAndReopen:
+        fault = SaveAndReopen();
+        break;
+    default: {
+        const Functions before = AllFunctions();
+        if (std::unique_ptr<CUndoStep> step = Build(action)) {
+            fault = Push(std::move(step), action);
+            if (!fault)
+                fault = CheckNothingLost(action, before);
+        }
+        break;
+    }
+    }
+    if (!fault)
+        fault = CheckState();
+    return fault;
+}
+
+std::optional<std::string> Session::Push(std::unique_ptr<CUndoStep> step, const Action &action)
+{
+    const std::string before = m_text;
+    CUndoHistory::ClearList(m_history.redoList);
+    m_redo.clear();
+    if (!step->Redo())
+        return "the step of " + Describe(action) + " was refused";
+    if (m_history.undoList.size() == std::size_t(m_history.depth))
+        m_undo.erase(m_undo.begin());
+    m_history.Push(std::move(step));
+    m_text = Saved(*m_catalog);
+    m_undo.push_back({before, m_text});
+    return std::nullopt;
+}
+
+std::optional<std::string> Session::Undo()
+{
+    if (m_history.undoList.empty())
+        return std::nullopt;
+    const Sides sides = m_undo.back();
+    m_undo.pop_back();
+    if (!m_history.Undo())
+        return std::string("an undo failed and its step was dropped");
+    m_text = Saved(*m_catalog);
+    if (m_text != sides.before)
+        return "an undo did not give back what was before its step:" + Difference(m_text, sides.before);
+    m_redo.push_back(sides);
+    return std::nullopt;
+}
+
+std::optional<std::string> Session::Redo()
+{
+    if (m_history.redoList.empty())
+        return std::nullopt;
+    const Sides sides = m_redo.back();
+    m_redo.pop_back();
+    if (!m_history.Redo())
+        return std::string("a redo failed and its step was dropped");
+    m_text = Saved(*m_catalog);
+    if (m_text != sides.after)
+        return "a redo did not give back what its step made:" + Difference(m_text, sides.after);
+    if (m_undo.size() == std::size_t(m_history.depth))
+        m_undo.erase(m_undo.begin());
+    m_undo.push_back(sides);
+    return std::nullopt;
+}
+
+std::optional<std::string> Session::UndoAndRedoAll()
+{
+    const std::size_t steps = m_undo.size();
+    if (steps == 0)
+        return std::nullopt;
+    const std::string first = m_undo.front().before;
+    const std::string last = m_undo.back().after;
+    for (std::size_t i = 0; i < steps; ++i) {
+        if (auto fault = Undo())
+            return fault;
+        if (auto fault = CheckState())
+            return fault;
+    }
+    if (m_text != first)
+        return std::string("undoing every step did not give back the first text");
+    for (std::size_t i = 0; i < steps; ++i) {
+        if (auto fault = Redo())
+            return fault;
+        if (auto fault = CheckState())
+            return fault;
+    }
+    if (m_text != last)
+        return std::string("redoing every step did not give back the last text");
+    return std::nullopt;
+}
+
+// Save empties the undo lists; the file is then opened again.
+std::optional<std::string> Session::SaveAndReopen()
+{
+    m_history.Destroy();
+    m_undo.clear();
+    m_redo.clear();
+    m_catalog = Read(m_text, kCatalogName);
+    if (!m_catalog)
+        return std::string("a saved file did not open");
+    m_text = Saved(*m_catalog);
+    return std::nullopt;
+}
+
+std::optional<std::string> Session::CheckState()
+{
+    for (const auto &library : m_catalog->libraries) {
+        QStringList names = library->FunctionNames();
+        std::sort(names.begin(), names.end());
+        const auto twice = std::adjacent_find(names.begin(), names.end());
+        if (twice != names.end())
+            return library->model.toStdString() + " holds two records named " + Text(*twice);
+    }
+    return CheckReopen();
+}
+
+namespace
+{
+
+// The functions of a saved text, by brand and device type as reading names
+// them, model and name; two of one such path are both kept.
+std::multimap<std::string, Json::Value> FunctionsOf(const std::string &text)
+{
+    std::multimap<std::string, Json::Value> functions;
+    const Json::Value document = ParseJson(text);
+    for (const Json::Value &brand : document["libraries"]) {
+        const QString brandName = ApplyBrandAlias(QString::fromStdString(brand["brand"].asString()));
+        for (const Json::Value &type : brand["deviceTypes"]) {
+            const QString typeName = ApplyDeviceTypeAlias(QString::fromStdString(type["dtype"].asString()));
+            for (const Json::Value &model : type["models"]) {
+                const Json::Value &extkeys = model["extkeys"];
+                for (const std::string &name : extkeys.getMemberNames())
+                    functions.emplace((brandName + u'|' + typeName).toStdString() + "|" +
+                                          model["model"].asString() + "|" + name,
+                                      extkeys[name]);
+            }
+        }
+    }
+    return functions;
+}
+
+// Whether reading may have made function a of a file into b: alike, or a
+// custom function whose name is a standard function's numbered by it.
+bool ReadAs(const std::string &path, Json::Value a, const Json::Value &b)
+{
+    if (a == b)
+        return true;
+    const QString name = QString::fromStdString(path.substr(path.rfind('|') + 1));
+    if (a["id"].asInt() != 0 || CSLibrary::FindStandardFunction(name) != b["id"].asInt())
+        return false;
+    a["id"] = b["id"];
+    return a == b;
+}
+
+} // namespace
+
+// What a save writes opens to a catalog that saves itself alike. Reading
+// names brands and device types by its tables and numbers a custom function
+// named like a standard one by its name: where it did, the catalog read must
+// hold every function of the text, and save itself alike from then on.
+std::optional<std::string> Session::CheckReopen()
+{
+    // A text checked once opens the same way again: undo and redo come back
+    // to texts checked before.
+    if (!m_reopened.insert(std::hash<std::string>()(m_text)).second)
+        return std::nullopt;
+    const std::string &text = m_text;
+    std::unique_ptr<CSLibraryManager> reopened = Read(text, kCatalogName);
+    if (!reopened)
+        return std::string("the saved text does not open");
+    const std::string again = Saved(*reopened);
+    if (again == text)
+        return std::nullopt;
+    std::unique_ptr<CSLibraryManager> third = Read(again, kCatalogName);
+    if (!third || Saved(*third) != again)
+        return "save, reopen and save gave another text each time:" + Difference(again, text);
+    const auto written = FunctionsOf(text);
+    const auto read = FunctionsOf(again);
+    for (const auto &[path, function] : written) {
+        const auto [first, last] = read.equal_range(path);
+        if (std::none_of(first, last, [&](const auto &held) { return ReadAs(path, function, held.second); }))
+            return "save and reopen lost the function " + path + " " + Compact(function) +
+                   Difference(again, text);
+    }
+    return std::nullopt;
+}
+
+Session::Functions Session::AllFunctions() const
+{
+    Functions functions;
+    for (const auto &library : m_catalog->libraries) {
+        for (const auto &record : library->Functions()) {
+            if (!record->defined)
+                continue;
+            const QString fields = QStringList{record->data,
+                                               record->description,
+                                               record->checksum,
+                                               QString::number(record->id),
+                                               QString::number(record->once),
+                                               QString::number(record->again),
+                                               QString::number(record->param),
+                                               QString::number(record->repeat),
+                                               QString::number(record->min),
+                                               QString::number(record->show),
+                                               QString::number(record->delay, 'g', 17)}
+                                       .join(u'|');
+            functions[PathOf(*library) + "|" + record->name.toStdString()] = {record->id,
+                                                                              fields.toStdString()};
+        }
+    }
+    return functions;
+}
+
+// A step loses no function but those it deletes or replaces.
+std::optional<std::string> Session::CheckNothingLost(const Action &action, const Functions &before)
+{
+    const Functions after = AllFunctions();
+    const CSLibrary *library = FindLibrary(action.library);
+    const std::string acted = library ? PathOf(*library) + "|" : std::string();
+    for (const auto &[key, content] : before) {
+        const auto found = after.find(key);
+        switch (action.what) {
+        case Do::Rename:
+        case Do::EditCell:
+        case Do::EditInDialog:
+        case Do::ChooseAction:
+        case Do::Delete:
+        case Do::Cut:
+            if (key == acted + action.name.toStdString())
+                continue;
+            break;
+        case Do::CloneOutput1:
+            // The copies take the place of the output's functions.
+            if (key.rfind(acted, 0) == 0 &&
+                (content.id / kIdsPerOutput == action.output ||
+                 QString::fromStdString(key).endsWith(QStringLiteral(" <%1>").arg(action.output))))
+                continue;
+            break;
+        case Do::DeleteLibrary:
+        case Do::DeleteType:
+        case Do::DeleteBrand:
+        case Do::RenameBrand:
+        case Do::RenameType:
+        case Do::RenameModel:
+            // What goes with a library, type or brand, or moves to its new name.
+            if (found == after.end())
+                continue;
+            break;
+        default:
+            break;
+        }
+        if (found == after.end())
+            return Describe(action) + " lost the function " + key + " " + content.fields;
+        if (found->second.fields != content.fields)
+            return Describe(action) + " changed the function " + key + " from " + content.fields + " to " +
+                   found->second.fields;
+    }
+    return std::nullopt;
+}
+
+} // namespace UndoRun

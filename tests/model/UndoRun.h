@@ -1,0 +1,142 @@
+#pragma once
+
+#include "model/CSLibraryManager.h"
+#include "model/CUndoHistory.h"
+#include "model/CUndoStep.h"
+
+#include <QRandomGenerator>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+// A run of the edits the windows make, on a catalog read from a library
+// file, with undo, redo and save and reopen in between; each edit's step is
+// built by the model's functions the windows call. After every action the
+// run checks what undo promises:
+// - every step is kept, and every undo and redo succeeds and gives back the
+//   text a save writes on the other side of its step;
+// - no library holds two records of one name;
+// - a step loses no function the user made, but for what it deletes or
+//   replaces (a delete, a clone's copy over a function of its output, a
+//   removed library, type or brand);
+// - the text a save writes opens to a catalog that saves it again alike;
+//   or, where the rules of reading a file name a brand or device type by
+//   its tables or number a custom function by its standard name, to one
+//   that holds every function of the text and saves itself alike from then
+//   on.
+// UndoAndRedoAll undoes every step and redoes it, checking each.
+namespace UndoRun
+{
+
+enum class Do {
+    AddFunction,
+    Rename,
+    EditCell,
+    EditInDialog,
+    ChooseAction,
+    Delete,
+    Cut,
+    Copy,
+    Paste,
+    Duplicate,
+    CloneOutput1,
+    SetOutputs,
+    SetInputs,
+    LibrarySetting,
+    NewModel,
+    DeleteLibrary,
+    DeleteType,
+    DeleteBrand,
+    RenameBrand,
+    RenameType,
+    RenameModel,
+    ImportMerge,
+    CopyCatalogItem,
+    PasteCatalog,
+    Undo,
+    Redo,
+    SaveAndReopen,
+};
+
+// One action, told by names so that it can be made again on another run:
+// an action whose library, function, brand or device type is not there does
+// nothing.
+struct Action {
+    Do what = Do::Undo;
+    QString library; // model of the library acted on
+    int output = 0;  // the output (tab) of the function list
+    QString name;    // the function, brand or device type acted on
+    QString other;   // a second name: the device type under a brand, the brand of a new model
+    QString text;    // what is typed: a new name, a cell's text
+    int number = 0;  // a count, a field or a choice
+    bool flag = false;
+};
+
+std::string Describe(const Action &action);
+
+class Session
+{
+public:
+    // The catalog and the import file a run starts from.
+    Session();
+    ~Session();
+
+    // A random action that fits the state now.
+    Action Generate(QRandomGenerator &random);
+    // Makes the action and checks the rules; the first fault found, if any.
+    std::optional<std::string> Apply(const Action &action);
+    // Undoes every step, then redoes every one.
+    std::optional<std::string> UndoAndRedoAll();
+
+private:
+    struct Sides {
+        std::string before;
+        std::string after;
+    };
+
+    CSLibrary *FindLibrary(const QString &model) const;
+    CSLibraryBrand *FindBrand(const QString &name) const;
+    CSLibraryType *FindType(const QString &name) const;
+    CSLibrary *Current() const { return FindLibrary(m_current); }
+
+    std::optional<std::string> Push(std::unique_ptr<CUndoStep> step, const Action &action);
+    std::optional<std::string> Undo();
+    std::optional<std::string> Redo();
+    std::optional<std::string> SaveAndReopen();
+    std::optional<std::string> CheckState();
+    std::optional<std::string> CheckReopen();
+    std::unique_ptr<CUndoStep> Build(const Action &action);
+    std::unique_ptr<CUndoStep> BuildFunctionStep(const Action &action, CSLibrary &library);
+    std::unique_ptr<CUndoStep> BuildCatalogStep(const Action &action);
+
+    // Every real function of the catalog, on outputs it no longer has too,
+    // by brand, device type (as reading names them), model and name: its
+    // fields as a file keeps them.
+    struct Fields {
+        int id = 0;
+        std::string fields;
+    };
+    using Functions = std::map<std::string, Fields>;
+    Functions AllFunctions() const;
+    std::optional<std::string> CheckNothingLost(const Action &action, const Functions &before);
+
+    QString PickName(QRandomGenerator &random, const CSLibrary &library) const;
+
+    std::unique_ptr<CSLibraryManager> m_catalog;
+    std::unique_ptr<CSLibraryManager> m_import;
+    CUndoHistory m_history;
+    std::unique_ptr<CUndoStep> m_clipboard;        // the function list's copy
+    std::unique_ptr<CUndoStep> m_catalogClipboard; // the Library Explorer's copy
+    QString m_current;                             // model of the current library
+    std::vector<Sides> m_undo;                     // parallel to the history's lists
+    std::vector<Sides> m_redo;
+    std::string m_text;                         // what a save writes now
+    std::unordered_set<std::size_t> m_reopened; // the texts checked to reopen alike
+};
+
+} // namespace UndoRun
