@@ -15,9 +15,9 @@ class CSLibraryType;
 // One object of an undo step: a live object of the model, or a copy the step
 // owns. A live object is watched through its LifeToken, so a step never
 // touches it once it has been freed. A live IR function is not held at all but
-// known by the name it bears: its library replaces records when functions are
-// deleted and put back or the library is restored from a snapshot, and the
-// name finds the record that stands for it now.
+// known by the name it bears: names are unique in a library, and undo gives
+// every library back exactly as it was, so the name finds the record that
+// stands for it now.
 class UndoObject
 {
 public:
