@@ -74,8 +74,9 @@ public:
     bool SameContent(const CSLibrary &other) const;
     // This library takes what source holds, as CloneWhole copies it, without
     // going through JSON: settings, selection and every record, placeholders
-    // included. Records that are alike at the same index stay as they are,
-    // so that a change log records only what differs.
+    // included. The records both hold under one name stay, taking source's
+    // contents where these differ, so that a change log records only what
+    // differs.
     void AssignContent(const CSLibrary &source);
 
     // Undo steps record what they change (CSLibraryChanges.cpp). Between

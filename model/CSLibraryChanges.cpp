@@ -1,6 +1,7 @@
 #include "model/CLibraryChangeLog.h"
 #include "model/CSLibrary.h"
 
+#include <QHash>
 #include <QHashFunctions>
 
 #include <algorithm>
@@ -128,17 +129,56 @@ void CSLibrary::AssignContent(const CSLibrary &source)
         return;
     EnsurePlaceholders();
     source.EnsurePlaceholders();
+    // Names are unique in a library, so they tell which records the two
+    // share: those stay, and a record that went or came ahead of many others
+    // (a copy that gives way to a new one at the end, say) is all the change
+    // log holds, not every record behind it. Whatever the names, the walk
+    // leaves here what source holds, in its order: the records before `at`
+    // are always those of source, and `passed` counts the records this
+    // library had before the walk that lie behind `at` or went.
     const auto count = static_cast<int>(source.functions.size());
-    // Last first, so that the list only ever shrinks at its end.
-    for (auto index = static_cast<int>(functions.size()); index-- > count;)
-        EraseAt(index);
-    for (int index = 0; index < count; ++index) {
-        const CLibraryKeyData &record = *source.functions[index];
-        const QString &name = source.functionNames.at(index);
-        if (index >= static_cast<int>(functions.size()))
-            InsertAt(index, name, std::make_unique<CLibraryKeyData>(record));
-        else if (!(*functions[index] == record) || functionNames.at(index) != name)
-            ReplaceAt(index, name, record);
+    QHash<QString, int> sourceIndex;
+    sourceIndex.reserve(count);
+    for (int i = 0; i < count; ++i)
+        sourceIndex.insert(source.functionNames.at(i), i);
+    QHash<QString, int> ownIndex;
+    ownIndex.reserve(functionNames.size());
+    for (int i = 0; i < static_cast<int>(functionNames.size()); ++i)
+        ownIndex.insert(functionNames.at(i), i);
+
+    int at = 0;
+    int passed = 0;
+    while (at < count && at < static_cast<int>(functions.size())) {
+        const CLibraryKeyData &record = *source.functions[at];
+        const QString &name = source.functionNames.at(at);
+        const QString &held = functionNames.at(at);
+        if (held == name) {
+            if (!(*functions[at] == record))
+                ReplaceAt(at, name, record);
+            ++at;
+            ++passed;
+            continue;
+        }
+        // How far ahead source wants the record held here, and how far ahead
+        // here the record source wants lies; 0 or less: nowhere.
+        const int heldLater = sourceIndex.value(held, -1) - at;
+        const int wantedLater = ownIndex.value(name, -1) - passed;
+        if (heldLater <= 0 && wantedLater <= 0) {
+            ReplaceAt(at, name, record);
+            ++at;
+            ++passed;
+        } else if (wantedLater > 0 && (heldLater <= 0 || wantedLater <= heldLater)) {
+            EraseAt(at);
+            ++passed;
+        } else {
+            InsertAt(at, name, std::make_unique<CLibraryKeyData>(record));
+            ++at;
+        }
     }
+    // Last first, so that the list only ever shrinks at its end.
+    for (auto index = static_cast<int>(functions.size()); index-- > at;)
+        EraseAt(index);
+    for (; at < count; ++at)
+        InsertAt(at, source.functionNames.at(at), std::make_unique<CLibraryKeyData>(*source.functions[at]));
     ContentFields(*this) = ContentFields(source);
 }

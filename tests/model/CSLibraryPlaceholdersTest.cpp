@@ -4,6 +4,7 @@
 
 #include "model/CSLibraryManager.h"
 #include "model/FunctionNames.h"
+#include "model/LibrarySteps.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,33 @@ TEST(LibraryPlaceholders, UndoOfADeleteInAWideLibraryPutsTheFunctionBackOverItsP
     EXPECT_EQ(IdsOf(library), records);
     EXPECT_EQ(library.FindKeyByName(QStringLiteral("POWER ON <3>"))->data, QStringLiteral("p"));
     EXPECT_EQ(library.FindKeyIndex(QStringLiteral("POWER ON <3>"), true), -1);
+    EXPECT_TRUE(ListsAgree(library));
+}
+
+// "Clone Output 1" in a wide library whose output already holds the copy a
+// file gave it: that copy goes and the new one comes at the end. The step
+// keeps the one record it took out, not every placeholder behind it, and its
+// undo puts every record back in its place.
+TEST(LibraryPlaceholders, ACloneOfOutputOneInAWideLibraryKeepsOnlyTheRecordsItChanges)
+{
+    CSLibrary library;
+    ReadInto(library, R"({"model": "Matrix", "swout": 256, "swin": 256, "extkeys": {
+        "Mine <1>": {"id": 1000, "data": "m"},
+        "Mine <5>": {"id": 5000, "data": "n"}}})");
+    const std::vector<std::pair<int, int>> records = IdsOf(library);
+    const QStringList names = library.FunctionNames();
+    CUndoHistory history;
+    ASSERT_TRUE(PushUndo(history, LibrarySteps::CloneOutput(library, 5, false)));
+    EXPECT_EQ(history.undoList.back()->HeldRecords(), 1u);
+    const CLibraryKeyData *copy = library.FindKeyByName(QStringLiteral("Mine <5>"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->data, QStringLiteral("m"));
+    EXPECT_EQ(copy, library.Functions().back().get());
+
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(IdsOf(library), records);
+    EXPECT_EQ(library.FunctionNames(), names);
+    EXPECT_EQ(library.FindKeyByName(QStringLiteral("Mine <5>"))->data, QStringLiteral("n"));
     EXPECT_TRUE(ListsAgree(library));
 }
 
