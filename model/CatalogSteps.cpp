@@ -52,8 +52,15 @@ CSLibrary *FindSameLibrary(CSLibraryManager &copy, const CSLibrary &original)
     return entry < 0 ? nullptr : brand->entries[entry]->FindLibrary(original.model, QString());
 }
 
-bool MergeInto(CSLibraryManager &copy, CSLibraryManager &items, bool onlyChecked, bool makeUnique)
+// How items join a catalog: a paste takes them all and makes model names
+// the catalog already has unique; an add of the import pane takes the ticked
+// ones and merges them into the device libraries of the same model.
+enum class Merge { Paste, AddChecked };
+
+bool MergeInto(CSLibraryManager &copy, CSLibraryManager &items, Merge merge)
 {
+    const bool onlyChecked = merge == Merge::AddChecked;
+    const bool makeUnique = merge == Merge::Paste;
     Json::Value document(Json::objectValue);
     items.ToJson(document, QString(), -1, true, onlyChecked);
     return copy.FromJson(std::move(document), QString(), true, makeUnique);
@@ -150,12 +157,12 @@ bool RemoveLibrary(CSLibraryManager &copy, const CSLibrary &library)
 
 bool Paste(CSLibraryManager &copy, CSLibraryManager &items)
 {
-    return MergeInto(copy, items, false, true);
+    return MergeInto(copy, items, Merge::Paste);
 }
 
 bool AddChecked(CSLibraryManager &copy, CSLibraryManager &importCatalog)
 {
-    return MergeInto(copy, importCatalog, true, false);
+    return MergeInto(copy, importCatalog, Merge::AddChecked);
 }
 
 std::unique_ptr<CSLibraryManager> CopyMarked(CSLibraryManager &catalog, const std::function<bool()> &mark,
