@@ -15,9 +15,6 @@
 #include <QFile>
 #include <QToolButton>
 
-#include <cerrno>
-#include <cstring>
-
 namespace
 {
 
@@ -163,8 +160,7 @@ TEST_F(FrameFileCommands, NewProjectThatCannotBeWrittenSaysWhy)
     EXPECT_EQ(ReadAll(path), before);
     ASSERT_EQ(m_ui.Messages().size(), 1);
     EXPECT_EQ(m_ui.Messages()[0].caption, "Error");
-    EXPECT_EQ(m_ui.Messages()[0].text,
-              "Could not save '" + path + "':\n" + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(m_ui.Messages()[0].text, "Could not save '" + path + "':\n" + FileSizeLimit::Reason());
     ASSERT_NE(m_frame->m_pCatalog, nullptr);
     EXPECT_EQ(m_frame->m_pCatalog->libraries.size(), 7u) << "the seed, not the file's two libraries";
     EXPECT_EQ(m_views.Take().count("tree.FillTree(0)"), 1) << "not read back";
@@ -331,7 +327,7 @@ TEST_F(FrameFileCommands, FailedSaveKeepsTheFileAndTheEdits)
 
         EXPECT_EQ(ReadAll(path), before);
         EXPECT_FALSE(QFile::exists(copy));
-        const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        const QString reason = FileSizeLimit::Reason();
         const QStringList texts = {"Could not save '" + path + "':\n" + reason,
                                    "Could not save '" + copy + "':\n" + reason,
                                    "Could not save '" + path + "':\n" + reason};

@@ -12,9 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 
 namespace
 {
@@ -342,7 +340,7 @@ TEST(FunctionListingTest, ListingThatCannotBeWrittenLeavesNothingBehind)
             written = listing.ExportText(folder, "Den_IR.lib", &reason);
     }
     EXPECT_FALSE(written);
-    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(reason, FileSizeLimit::Reason());
     EXPECT_EQ(ReadAll(folder + "Den_IR.TV.pro"), old);
     EXPECT_EQ(Entries(folder), QStringList{"Den_IR.TV.pro"});
 }

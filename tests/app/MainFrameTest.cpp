@@ -23,9 +23,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <cerrno>
-#include <cstring>
-
 namespace
 {
 
@@ -302,7 +299,7 @@ TEST_F(FrameFixture, CloseThatCannotWriteItsFilesSaysSoAndKeepsThem)
     EXPECT_TRUE(closed);
     EXPECT_EQ(ReadAll(SettingsPath()), settings);
     EXPECT_EQ(ReadAll(LayoutPath()), layout);
-    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const QString reason = FileSizeLimit::Reason();
     ASSERT_EQ(m_ui.Messages().size(), 1);
     EXPECT_EQ(m_ui.Messages()[0].caption, "Error");
     EXPECT_EQ(m_ui.Messages()[0].text, "Could not save '" + LayoutPath() + "':\n" + reason +

@@ -8,9 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace
@@ -279,7 +277,7 @@ TEST_F(CFileCryptTest, FailedWriteKeepsTheOldFile)
                                                  path, &reason);
         }
         EXPECT_FALSE(written);
-        EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        EXPECT_EQ(reason, FileSizeLimit::Reason());
         EXPECT_EQ(ReadAll(path), before);
     }
 

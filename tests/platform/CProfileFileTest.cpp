@@ -6,8 +6,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
 namespace
@@ -323,7 +321,7 @@ TEST_F(ProfileFileTest, AFailedRewriteKeepsTheOldFile)
     }
     EXPECT_FALSE(single);
     EXPECT_FALSE(batched);
-    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(reason, FileSizeLimit::Reason());
     EXPECT_EQ(ReadRaw(), before);
 }
 

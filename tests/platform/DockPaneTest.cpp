@@ -14,9 +14,6 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
-
 namespace
 {
 
@@ -220,7 +217,7 @@ TEST_F(DockPaneTest, FailedLayoutSaveKeepsTheOldFile)
             saved = file.Save("EditorLayout", QByteArray(700, 'y'), &reason);
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(reason, FileSizeLimit::Reason());
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_EQ(raw.readAll(), before);
 }

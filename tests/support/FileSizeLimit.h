@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 // Makes every write past size bytes fail, as a full disk would, for its
@@ -27,6 +31,9 @@ public:
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
 
     bool IsSet() const { return m_set; }
+    // What the system says of a write past the limit, the reason a failed
+    // save gives.
+    static QString Reason() { return QString::fromLocal8Bit(std::strerror(EFBIG)); }
 
 private:
     rlimit m_saved{};
