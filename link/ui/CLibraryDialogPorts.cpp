@@ -33,13 +33,15 @@ public:
     {
         if (input.isEmpty())
             return Acceptable;
-        if (input.size() > 5 || input.front() == u'0')
+        if (input.front() == u'0')
             return Invalid;
         for (const QChar c : input) {
             if (c < u'0' || c > u'9')
                 return Invalid;
         }
-        return input.toInt() <= CControllerSettings::LastPort ? Acceptable : Invalid;
+        bool ok = false;
+        const int port = input.toInt(&ok);
+        return ok && port <= CControllerSettings::LastPort ? Acceptable : Invalid;
     }
 };
 
