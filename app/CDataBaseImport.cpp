@@ -153,12 +153,9 @@ std::unique_ptr<CUndoStep> CDataBaseImport::CopySelection()
         return nullptr;
     if (m_wndTree->m_selection.isEmpty())
         return nullptr;
-    auto copy = CopyItem(*m_pCatalog, m_wndTree->m_selection.first(), frame);
-    if (!copy)
-        return nullptr;
-    auto step = std::make_unique<CUndoStep>(UndoOperation::ModifiedSnapshot, UndoObjectKind::Catalog);
-    step->AddObject(std::move(copy));
-    step->frame = frame;
+    auto step = CatalogSteps::Clipboard(CopyItem(*m_pCatalog, m_wndTree->m_selection.first(), frame));
+    if (step)
+        step->frame = frame;
     return step;
 }
 

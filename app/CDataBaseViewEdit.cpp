@@ -80,12 +80,9 @@ std::unique_ptr<CUndoStep> CDataBaseView::CopySelection(int kind)
     const QTreeWidgetItem *item = SelectedItemOfKind(kind);
     if (!item)
         return nullptr;
-    auto copy = CopyItem(*m_pCatalog, item, OwnerFrame());
-    if (!copy)
-        return nullptr;
-    auto step = std::make_unique<CUndoStep>(UndoOperation::ModifiedSnapshot, UndoObjectKind::Catalog);
-    step->AddObject(std::move(copy));
-    step->frame = OwnerFrame();
+    auto step = CatalogSteps::Clipboard(CopyItem(*m_pCatalog, item, OwnerFrame()));
+    if (step)
+        step->frame = OwnerFrame();
     return step;
 }
 

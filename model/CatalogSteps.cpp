@@ -181,6 +181,15 @@ std::unique_ptr<CSLibraryManager> CopyMarked(CSLibraryManager &catalog, const st
     return copy;
 }
 
+std::unique_ptr<CUndoStep> Clipboard(std::unique_ptr<CSLibraryManager> copy)
+{
+    if (!copy)
+        return nullptr;
+    auto step = std::make_unique<CUndoStep>(UndoOperation::ModifiedSnapshot, UndoObjectKind::Catalog);
+    step->AddObject(std::move(copy));
+    return step;
+}
+
 void MarkBrand(CSLibraryBrand &brand)
 {
     brand.SetCheck(1);

@@ -49,6 +49,9 @@ bool AddChecked(CSLibraryManager &copy, CSLibraryManager &importCatalog);
 // copied nor lost. Null when mark ticks nothing or the copy is refused.
 std::unique_ptr<CSLibraryManager> CopyMarked(CSLibraryManager &catalog, const std::function<bool()> &mark,
                                              QObject *owner);
+// The clipboard step of the catalog panes' copy: a snapshot step of kind
+// catalog holding copy. None without a copy.
+std::unique_ptr<CUndoStep> Clipboard(std::unique_ptr<CSLibraryManager> copy);
 // The ticks of a copy: a brand with all it holds, a device type of brand with
 // its device libraries, or one device library.
 void MarkBrand(CSLibraryBrand &brand);

@@ -401,20 +401,14 @@ std::unique_ptr<CUndoStep> Session::Build(const Action &action)
         const CSLibraryType *type = FindType(action.name);
         if (!brand)
             return nullptr;
-        auto copy = CatalogSteps::CopyMarked(
+        m_catalogClipboard = CatalogSteps::Clipboard(CatalogSteps::CopyMarked(
             *m_catalog,
             [&] {
                 if (!type)
                     CatalogSteps::MarkBrand(*brand);
                 return !type || CatalogSteps::MarkType(*brand, *type);
             },
-            nullptr);
-        m_catalogClipboard.reset();
-        if (copy) {
-            m_catalogClipboard =
-                std::make_unique<CUndoStep>(UndoOperation::ModifiedSnapshot, UndoObjectKind::Catalog);
-            m_catalogClipboard->AddObject(std::move(copy));
-        }
+            nullptr));
         return nullptr;
     }
     default: {
