@@ -1,6 +1,7 @@
 #include "UndoRun.h"
 
 #include "CatalogFixtures.h"
+#include "EditSession.h"
 #include "LibraryFixtures.h"
 
 #include "model/BuiltinTables.h"
@@ -295,13 +296,8 @@ std::optional<std::string> Session::SaveAndReopen()
 
 std::optional<std::string> Session::CheckState()
 {
-    for (const auto &library : m_catalog->libraries) {
-        QStringList names = library->FunctionNames();
-        std::sort(names.begin(), names.end());
-        const auto twice = std::adjacent_find(names.begin(), names.end());
-        if (twice != names.end())
-            return library->model.toStdString() + " holds two records named " + Text(*twice);
-    }
+    if (const ::testing::AssertionResult unique = NamesAreUnique(*m_catalog); !unique)
+        return std::string(unique.message());
     return CheckReopen();
 }
 
