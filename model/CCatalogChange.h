@@ -63,6 +63,9 @@ public:
     // Device libraries held apart from the catalog: those of the side not
     // in the catalog that the other side has not. None before the first redo.
     std::size_t HeldLibraries() const;
+    // The working copy the first redo turns into the after side; null from
+    // then on.
+    const CSLibraryManager *PendingCopy() const { return m_copy.get(); }
 
 private:
     struct LibraryPlace;

@@ -15,9 +15,9 @@ void CUndoHistory::Push(std::unique_ptr<CUndoStep> step)
     undoList.push_back(std::move(step));
 }
 
-bool CUndoHistory::Do(std::unique_ptr<CUndoStep> step)
+bool CUndoHistory::Do(std::unique_ptr<CUndoStep> step, QString *error)
 {
-    if (!step)
+    if (!step || !step->CheckStorable(error))
         return false;
     ClearList(redoList);
     if (!step->Redo())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <deque>
 #include <memory>
 
@@ -21,8 +23,10 @@ public:
     // Appends the step as the newest; at depth the oldest is freed first.
     void Push(std::unique_ptr<CUndoStep> step);
     // A new edit: empties the redo list, carries the step out and keeps it
-    // when that succeeded. A step that failed is freed.
-    bool Do(std::unique_ptr<CUndoStep> step);
+    // when that succeeded. A step that failed is freed. A step that would
+    // bring in a text a library file cannot hold is refused before anything
+    // changes, the redo list included, with the reason in error.
+    bool Do(std::unique_ptr<CUndoStep> step, QString *error = nullptr);
     // Undo the newest step of the undo list, or redo the newest of the redo
     // list. True when a step ran and moved to the other list. Redo does not
     // clear the redo list: only a new edit does that.

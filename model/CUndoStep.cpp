@@ -4,7 +4,10 @@
 #include "model/CLibraryChangeLog.h"
 #include "model/CLibraryKeyData.h"
 #include "model/CSLibrary.h"
+#include "model/CSLibraryBrand.h"
 #include "model/CSLibraryManager.h"
+#include "model/CSLibraryType.h"
+#include "model/StorableText.h"
 #include "model/IUndoRefresh.h"
 
 #include <algorithm>
@@ -52,6 +55,44 @@ bool CUndoStep::RefersToFreedObject() const
             return true;
     }
     return false;
+}
+
+namespace
+{
+
+// What an object the step owns brings in: a record to insert, or the
+// contents a live object takes.
+bool CheckOwnedObject(const UndoObject &object, QString *error)
+{
+    if (!object.IsOwned())
+        return true;
+    if (const auto *record = object.Get<CLibraryKeyData>())
+        return StorableText::CheckFunction(*record, error);
+    if (const auto *library = object.Get<CSLibrary>())
+        return StorableText::CheckLibrary(*library, error);
+    if (const auto *brand = object.Get<CSLibraryBrand>())
+        return StorableText::Check(brand->name, error);
+    if (const auto *type = object.Get<CSLibraryType>())
+        return StorableText::Check(type->name, error);
+    if (const auto *catalog = object.Get<CSLibraryManager>())
+        return StorableText::CheckCatalog(*catalog, error);
+    return true;
+}
+
+} // namespace
+
+bool CUndoStep::CheckStorable(QString *error) const
+{
+    if (m_catalogChange && m_catalogChange->PendingCopy() &&
+        !StorableText::CheckCatalog(*m_catalogChange->PendingCopy(), error))
+        return false;
+    for (const auto *list : {&objects, &after}) {
+        for (const UndoObject &object : *list) {
+            if (!CheckOwnedObject(object, error))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool CUndoStep::Redo()

@@ -50,6 +50,11 @@ public:
     // types, and objects that are gone, are left out: a function is gone
     // when only a placeholder bears its name.
     std::unique_ptr<CUndoStep> Clone() const;
+    // Whether every text the step's redo would bring into the catalog can
+    // be written to a library file (StorableText); error names the first
+    // that cannot. Only a new edit is checked: its undo and redo give back
+    // what was already there.
+    bool CheckStorable(QString *error) const;
 
     // Building a step. A live object of the model is referred to, a
     // unique_ptr is a copy the step owns: records to insert, the catalog of
