@@ -39,6 +39,8 @@ public:
     // text: the typed label; the item keeps its label, the step's refresh
     // shows the new name.
     void OnEndLabelEdit(QTreeWidgetItem *item, const QString &text);
+    // The label editor of item once more, holding text.
+    void EditLabelAgain(QTreeWidgetItem *item, const QString &text);
     void OnNewModel();
 
     CDragDropTreeCtrl *Tree() const { return m_wndTree; }

@@ -4,6 +4,7 @@
 
 #include "app/CDialogNewModel.h"
 #include "app/CDragDropTreeCtrl.h"
+#include "app/CLabelEditDelegate.h"
 #include "app/CMainFrame.h"
 #include "app/CatalogTreeItems.h"
 #include "model/CCatalogEdit.h"
@@ -60,7 +61,20 @@ void CDataBaseView::OnEndLabelEdit(QTreeWidgetItem *item, const QString &text)
     if (!step)
         return;
     step->frame = frame;
-    frame->PushUndo(std::move(step));
+    // A name the library file cannot hold has been named to the user: the
+    // label stays in its editor, to be mended.
+    if (!frame->PushUndo(std::move(step)))
+        EditLabelAgain(item, text);
+}
+
+void CDataBaseView::EditLabelAgain(QTreeWidgetItem *item, const QString &text)
+{
+    if (!m_wndTree || !m_pLabels)
+        return;
+    if (CMainFrame *frame = OwnerFrame())
+        frame->m_bInPlaceEditing = 1;
+    m_pLabelItem = item;
+    m_pLabels->EditWithText(text, [this, item] { m_wndTree->editItem(item); });
 }
 
 QTreeWidgetItem *CDataBaseView::SelectedItemOfKind(int kind) const

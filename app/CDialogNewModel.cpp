@@ -2,6 +2,7 @@
 
 #include "model/BuiltinTables.h"
 #include "model/CSLibraryManager.h"
+#include "model/StorableText.h"
 #include "platform/CComboBoxSink.h"
 #include "platform/DialogControls.h"
 #include "platform/DialogUnits.h"
@@ -113,6 +114,17 @@ void CDialogNewModel::accept()
     if (m_strModel.isEmpty()) {
         MessageBox::Show(this, QStringLiteral("Model Name can not be Empty!"));
         return;
+    }
+    // A name the library file cannot hold stays in its box, to be mended.
+    const std::pair<const QString *, QWidget *> names[] = {
+        {&m_strBrand, m_wndBrand}, {&m_strType, m_wndType}, {&m_strModel, m_editModel}};
+    for (const auto &[name, box] : names) {
+        QString refusal;
+        if (!StorableText::Check(*name, &refusal)) {
+            MessageBox::Show(this, refusal, QString(), MessageButtons::Ok, MessageIcon::Warning);
+            box->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
     if (!m_pCatalog->AddLibrary(m_strBrand, m_strType, m_strModel))
         m_bAdded = false;

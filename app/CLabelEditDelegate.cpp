@@ -42,6 +42,24 @@ void CLabelEditDelegate::EndEdit()
     emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
 }
 
+void CLabelEditDelegate::EditWithText(const QString &text, const std::function<void()> &openEditor)
+{
+    m_againText = text;
+    openEditor();
+    // Only for the editor just opened, if any.
+    m_againText.reset();
+}
+
+void CLabelEditDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    if (line && m_againText) {
+        line->setText(*m_againText);
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
 void CLabelEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const
 {
     auto *line = qobject_cast<QLineEdit *>(editor);

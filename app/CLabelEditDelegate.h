@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+#include <functional>
+#include <optional>
+
 class QAbstractItemView;
 
 // Edits a tree item's label in place for a pane that decides itself what a
@@ -24,6 +27,11 @@ public:
     // Ends an edit still open as Enter would: the text is handed over and
     // the editor closes, before this returns. Nothing without an open edit.
     void EndEdit();
+    // Runs openEditor, which opens a label editor of the view; that editor
+    // holds text instead of the label: a text the pane refused, for the
+    // user to mend.
+    void EditWithText(const QString &text, const std::function<void()> &openEditor);
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
 
 signals:
     void labelEdited(const QModelIndex &index, const QString &text);
@@ -40,4 +48,6 @@ private:
     mutable QPersistentModelIndex m_committedIndex;
     mutable QString m_committedText;
     mutable bool m_committed = false;
+    // The text the next editor opens with instead of the label's.
+    mutable std::optional<QString> m_againText;
 };

@@ -125,8 +125,11 @@ private:
     bool TakeEditedText(const CLibraryKeyData &record, const QString &text, CLibraryKeyData &copy,
                         QString &shown);
     bool TakeEditedBurst(const CLibraryKeyData &record, const QString &text, CLibraryKeyData &copy);
-    // Hands an edit's step to the frame without the refill it asks for.
-    void PushModified(std::unique_ptr<CUndoStep> step);
+    // Hands an edit's step to the frame without the refill it asks for;
+    // false when the frame refused it.
+    bool PushModified(std::unique_ptr<CUndoStep> step);
+    // An edit box over the edited cell of record once more, holding text.
+    void EditCellAgain(const CLibraryKeyData &record, const QString &text);
     // Puts text into the cell of the edited function's row, when its list shows it.
     void ShowEditedCell(const CLibraryKeyData &record, const QString &text);
 

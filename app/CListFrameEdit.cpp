@@ -57,8 +57,11 @@ void CListFrame::BeginCellEdit(int row, int column)
         return;
     }
 
-    // One editor at a time: one still open ends as a loss of focus would.
+    // One editor at a time: one still open ends as a loss of focus would,
+    // and stays when its text cannot be stored.
     EndCellEdit();
+    if (m_pEditBox)
+        return;
     const QString text = FormatRowTexts(*record, library->encrypt, m_pMainFrame->m_bProtocol)[column];
     m_edit = {library, library->lifeToken.Watch(), record->name, column, m_nEditTab, text};
     const QRect cell = list->visualRect(list->model()->index(row, column));
@@ -104,7 +107,11 @@ void CListFrame::SetInPlaceEditing(bool editing)
 
 void CListFrame::CloseEditor(QWidget *editor)
 {
-    SetInPlaceEditing(false);
+    if (editor == m_pEditBox)
+        m_pEditBox = nullptr;
+    // An editor opened again in its place keeps the flag on.
+    if (!m_pEditBox)
+        SetInPlaceEditing(false);
     editor->hide();
     editor->deleteLater();
 }
@@ -140,7 +147,12 @@ bool CListFrame::CommitTextEdit(const QString &text)
         return false;
     const bool selected = m_edit.library->selectedName == record->name;
     const QString newName = copy->name;
-    PushModified(FunctionSteps::Modify(*m_edit.library, *record, std::move(copy)));
+    // A text the library file cannot hold has been named to the user: it
+    // stays in an editor over its cell, to be mended.
+    if (!PushModified(FunctionSteps::Modify(*m_edit.library, *record, std::move(copy)))) {
+        EditCellAgain(*record, text);
+        return false;
+    }
     // A renamed function stays the selected one.
     if (selected)
         m_edit.library->SelectKey(newName);
@@ -214,12 +226,20 @@ bool CListFrame::CommitComboEdit(int index)
     return true;
 }
 
-void CListFrame::PushModified(std::unique_ptr<CUndoStep> step)
+bool CListFrame::PushModified(std::unique_ptr<CUndoStep> step)
 {
     step->frame = m_pMainFrame;
     // The rows stay as they are: the refresh the step asks for is skipped.
     const QScopedValueRollback committing(m_bCommitting, true);
-    m_pMainFrame->PushUndo(std::move(step));
+    return m_pMainFrame->PushUndo(std::move(step));
+}
+
+void CListFrame::EditCellAgain(const CLibraryKeyData &record, const QString &text)
+{
+    CCheckListCtrl *list = List(m_edit.tab);
+    if (!list || m_edit.library != CurrentLibrary() || record.listRow < 0 || record.listRow >= list->rowCount())
+        return;
+    OpenEditBox(list, list->visualRect(list->model()->index(record.listRow, m_edit.column)), text);
 }
 
 void CListFrame::ShowEditedCell(const CLibraryKeyData &record, const QString &text)

@@ -402,8 +402,11 @@ void CMainFrame::closeEvent(QCloseEvent *event)
 bool CMainFrame::OnClose()
 {
     // Edits not yet saved, a label or a cell still being edited among them:
-    // the user may save them, drop them or keep the window.
+    // the user may save them, drop them or keep the window. An edit whose
+    // text the library file cannot hold stays open, and so does the window.
     EndInPlaceEditing();
+    if (m_bInPlaceEditing)
+        return false;
     if (!m_undoHistory.undoList.empty() && !QuerySave())
         return false;
     // A learning run or a test still open ends as the controller expects.

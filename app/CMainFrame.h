@@ -99,7 +99,7 @@ public:
 
     // Edit commands, selection and refresh (CMainFrameEdit.cpp).
     // Carries the step out and keeps it for undo when that succeeded.
-    void PushUndo(std::unique_ptr<CUndoStep> step) override;
+    bool PushUndo(std::unique_ptr<CUndoStep> step) override;
     void OnEditUndo();
     void OnEditRedo();
     void OnEditCopy();

@@ -12,6 +12,7 @@
 #include "model/RemMode.h"
 #include "platform/CCaptionBar.h"
 #include "platform/CWaitCursor.h"
+#include "platform/ModalUi.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -109,11 +110,16 @@ void CMainFrame::OnCommand(int id)
     }
 }
 
-void CMainFrame::PushUndo(std::unique_ptr<CUndoStep> step)
+bool CMainFrame::PushUndo(std::unique_ptr<CUndoStep> step)
 {
     if (step && !step->frame)
         step->frame = this;
-    m_undoHistory.Do(std::move(step));
+    QString refusal;
+    if (m_undoHistory.Do(std::move(step), &refusal))
+        return true;
+    if (!refusal.isEmpty())
+        MessageBox::Show(this, refusal, QString(), MessageButtons::Ok, MessageIcon::Warning);
+    return false;
 }
 
 void CMainFrame::OnEditUndo()

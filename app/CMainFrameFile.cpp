@@ -9,6 +9,7 @@
 #include "model/CCatalogFile.h"
 #include "model/CSLibraryManager.h"
 #include "model/RemMode.h"
+#include "model/StorableText.h"
 #include "platform/CCaptionBar.h"
 #include "platform/CDockPaneManager.h"
 #include "platform/CProfileFile.h"
@@ -71,6 +72,13 @@ bool RunFileDialog(QWidget *parent, const FileDialogRequest &request, QString &f
     return !name.isEmpty();
 }
 
+// A new remote-control project's one brand: the file's name less its last
+// four characters.
+QString ProjectBrand(const QString &name)
+{
+    return name.left(qMax<qsizetype>(name.size() - 4, 0));
+}
+
 bool IsRemoteProjectName(const QString &name)
 {
     return name.endsWith(RemoteExtension, Qt::CaseSensitive);
@@ -113,6 +121,13 @@ void CMainFrame::OnFileNew()
     if (!RunFileDialog(this, LibraryDialog(FileDialogMode::Save, title, NewFilter, g_strLibraryFolder),
                        folder, name))
         return;
+    // A project's brand is named after its file, and must be a name the
+    // file can hold.
+    QString refusal;
+    if ((RemMode || IsRemoteProjectName(name)) && !StorableText::Check(ProjectBrand(name), &refusal)) {
+        MessageBox::Show(this, refusal, title, MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
     if (IsRemoteProjectName(name)) {
         RemMode = true;
         SelectRemoteLink();
@@ -124,7 +139,7 @@ void CMainFrame::OnFileNew()
     auto catalog = std::make_unique<CSLibraryManager>(this);
     catalog->name = name;
     if (RemMode) {
-        const QString brand = name.left(qMax<qsizetype>(name.size() - 4, 0));
+        const QString brand = ProjectBrand(name);
         for (const SeedLibrary &seed : RemoteProjectSeed)
             catalog->AddLibrary(brand, QString::fromLatin1(seed.type), QString::fromLatin1(seed.model));
     }

@@ -21,7 +21,9 @@ public:
     // Writes the library's text listing.
     virtual void ExportText() = 0;
     // Ends an edit open in a cell, storing what was typed, so that a command
-    // of the frame acts on the library as the user sees it.
+    // of the frame acts on the library as the user sees it. A text the
+    // library file cannot hold is refused, and its editor opens again for
+    // the user to mend it.
     virtual void EndCellEdit() = 0;
     // The output whose tab is shown.
     virtual int CurrentTab() const = 0;

@@ -22,6 +22,7 @@ public:
     virtual bool DeleteSelection(int kind) = 0;
     virtual bool PasteItems(const CUndoStep *clipboard) = 0;
     // Ends a label edit still open as Enter would: a new name becomes one
-    // step of the frame before this returns.
+    // step of the frame before this returns. A name the library file cannot
+    // hold is refused, and its editor opens again for the user to mend it.
     virtual void EndLabelEdit() = 0;
 };

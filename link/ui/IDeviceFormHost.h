@@ -19,8 +19,10 @@ public:
     // The device library whose defaults the form shows; null when none.
     virtual CSLibrary *CurrentLibrary() const = 0;
     // Carries the step out and keeps it for undo when that succeeded; the
-    // refresh that follows reaches the form through UpdateControls.
-    virtual void PushUndo(std::unique_ptr<CUndoStep> step) = 0;
+    // refresh that follows reaches the form through UpdateControls. False
+    // when nothing changed; a text the library file cannot hold has been
+    // named to the user then.
+    virtual bool PushUndo(std::unique_ptr<CUndoStep> step) = 0;
     // The frame's undo and redo lists, for Ctrl+Z and Ctrl+Y in the form.
     virtual CUndoHistory &UndoHistory() = 0;
     // Ends a label or cell edit still open in the frame's views as Enter

@@ -1,6 +1,7 @@
 #include "signal/ui/CFunctionDialogBase.h"
 
 #include "model/CLibraryKeyData.h"
+#include "model/StorableText.h"
 #include "platform/CReturnPressesDefault.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogControls.h"
@@ -303,6 +304,14 @@ void CFunctionDialogBase::OnOK()
         break;
     }
 
+    // A name the library file cannot hold stays in its box, to be mended;
+    // nothing is stored meanwhile.
+    QString refusal;
+    if (!StorableText::Check(m_strName, &refusal)) {
+        RefuseText(m_editName, refusal);
+        return;
+    }
+
     CLibraryKeyData &key = *m_pKeyData;
     auto store = [this](auto &field, const auto &value) {
         if (field != value) {
@@ -324,8 +333,20 @@ void CFunctionDialogBase::OnOK()
         ShowResult();
         return;
     }
-    store(key.data, QString::asprintf("[%d]", m_nCarrier) + burst);
+    // A decimal burst is read by its shape only and may hold any character.
+    const QString data = QString::asprintf("[%d]", m_nCarrier) + burst;
+    if (!StorableText::Check(data, &refusal)) {
+        RefuseText(m_editData, refusal);
+        return;
+    }
+    store(key.data, data);
     QDialog::accept();
+}
+
+void CFunctionDialogBase::RefuseText(QWidget *box, const QString &refusal)
+{
+    MessageBox::Show(this, refusal, QString(), MessageButtons::Ok, MessageIcon::Warning);
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 void CFunctionDialogBase::OnHex()

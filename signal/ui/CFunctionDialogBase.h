@@ -100,6 +100,9 @@ protected:
     void ApplyFunctionData(const QString &functionData);
 
     void OnOK();
+    // OK refused a text the library file cannot hold: the reason in a box,
+    // and the focus to the box that holds the text.
+    void RefuseText(QWidget *box, const QString &refusal);
     void OnRepeatMode(int id);
     void OnHex();
     void OnDec();

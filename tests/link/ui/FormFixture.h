@@ -27,11 +27,11 @@ class RecordingFormHost : public IDeviceFormHost, public IUndoRefresh
 {
 public:
     CSLibrary *CurrentLibrary() const override { return library; }
-    void PushUndo(std::unique_ptr<CUndoStep> step) override
+    bool PushUndo(std::unique_ptr<CUndoStep> step) override
     {
         log << QStringLiteral("PushUndo(op %1, kind %2)").arg(int(step->operation)).arg(int(step->kind));
         step->frame = this;
-        history.Do(std::move(step));
+        return history.Do(std::move(step));
     }
     CUndoHistory &UndoHistory() override { return history; }
     void EndInPlaceEditing() override
