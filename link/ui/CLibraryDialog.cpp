@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+
+#include <algorithm>
 
 namespace
 {
@@ -245,6 +248,13 @@ void CLibraryDialog::WatchKeys(QWidget *widget)
 
 bool CLibraryDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // Left for another control of the window: a box's own context menu, or
+    // another window taking the focus for a while, leaves it in the box.
+    if (event->type() == QEvent::FocusOut && IsLibraryNumberBox(watched)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            OnLibraryNumberBoxLeft();
+    }
     // A combo box's open list is a window of its own and keeps its keys.
     const bool inForm = watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == window();
     if (inForm && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
@@ -302,25 +312,30 @@ bool CLibraryDialog::LoadLibraryDefaults()
         return false;
     if (library->level != m_dLevel)
         m_bSettingsChanged = true;
-    m_dLevel = library->level;
-    m_strNotation = library->encrypt;
-    m_nRepeat = library->repeat;
-    m_bRepeatWhileHolding = true;
-    if (library->repeat < 1) {
-        m_bRepeatWhileHolding = false;
-        m_nRepeat = 1;
-    }
-    m_nAlwaysRepeat = library->min;
-    m_dFirst = library->first;
-    m_dNext = library->next;
-    m_dDelay = library->delay;
-    m_nOutputs = library->swout;
-    m_nInputs = library->swin;
+    TakeLibraryDefaults(*library);
     // A changed level, or a controller setting no connection has taken over
     // yet, ends an open controller connection, learning included.
     if (m_bSettingsChanged)
         SendIRClose();
     return true;
+}
+
+void CLibraryDialog::TakeLibraryDefaults(const CSLibrary &library)
+{
+    m_dLevel = library.level;
+    m_strNotation = library.encrypt;
+    m_nRepeat = library.repeat;
+    m_bRepeatWhileHolding = true;
+    if (library.repeat < 1) {
+        m_bRepeatWhileHolding = false;
+        m_nRepeat = 1;
+    }
+    m_nAlwaysRepeat = library.min;
+    m_dFirst = library.first;
+    m_dNext = library.next;
+    m_dDelay = library.delay;
+    m_nOutputs = library.swout;
+    m_nInputs = library.swin;
 }
 
 void CLibraryDialog::ResetDefaults()
@@ -400,14 +415,7 @@ void CLibraryDialog::TakeControls()
 
 void CLibraryDialog::ShowFields()
 {
-    ShowInt(Edit(IDC_REPEAT), m_nRepeat);
-    ShowInt(Edit(IDC_ALWAYS_REPEAT), m_nAlwaysRepeat);
-    ShowDouble(Edit(IDC_FIRST), m_dFirst);
-    ShowDouble(Edit(IDC_NEXT), m_dNext);
-    ShowDouble(Edit(IDC_DELAY), m_dDelay);
-    ShowLevel();
-    ShowInt(Edit(IDC_OUTPUTS), m_nOutputs);
-    ShowInt(Edit(IDC_INPUTS), m_nInputs);
+    ShowLibraryFields();
     ShowInt(Edit(IDC_TCP_PORT), m_nTcpPort);
     static_cast<QLabel *>(Control(IDC_PORT_LABEL))->setText(m_strPortLabel);
     ShowInt(Edit(IDC_SENDS_PER_TEST), m_nSendsPerTest);
@@ -417,4 +425,42 @@ void CLibraryDialog::ShowFields()
 void CLibraryDialog::ShowLevel()
 {
     ShowText(Edit(IDC_LEVEL), m_strLevel);
+}
+
+// Boxes that already say their field's value keep their text, so only the
+// box left changes.
+void CLibraryDialog::ShowLibraryFields()
+{
+    ShowInt(Edit(IDC_REPEAT), m_nRepeat);
+    ShowInt(Edit(IDC_ALWAYS_REPEAT), m_nAlwaysRepeat);
+    ShowDouble(Edit(IDC_FIRST), m_dFirst);
+    ShowDouble(Edit(IDC_NEXT), m_dNext);
+    ShowDouble(Edit(IDC_DELAY), m_dDelay);
+    ShowLevel();
+    ShowInt(Edit(IDC_OUTPUTS), m_nOutputs);
+    ShowInt(Edit(IDC_INPUTS), m_nInputs);
+}
+
+bool CLibraryDialog::IsLibraryNumberBox(const QObject *widget) const
+{
+    static constexpr int Boxes[] = {IDC_REPEAT, IDC_ALWAYS_REPEAT, IDC_FIRST, IDC_NEXT,
+                                    IDC_DELAY,  IDC_LEVEL,         IDC_OUTPUTS, IDC_INPUTS};
+    return std::any_of(std::begin(Boxes), std::end(Boxes), [&](int id) { return Edit(id) == widget; });
+}
+
+void CLibraryDialog::OnLibraryNumberBoxLeft()
+{
+    if (m_bPushingUndo)
+        return;
+    if (const CSLibrary *library = CurrentLibrary())
+        TakeLibraryDefaults(*library);
+    else
+        ResetDefaults();
+    // A level typed in another spelling of the value held ("5.5") stays.
+    const std::optional<double> shownLevel = FormNumbers::ReadLeadingNumber(Edit(IDC_LEVEL)->text());
+    if (m_dLevel <= 0)
+        m_strLevel = QStringLiteral("default");
+    else if (shownLevel != m_dLevel)
+        m_strLevel = FormNumbers::LevelText(m_dLevel);
+    ShowLibraryFields();
 }

@@ -98,6 +98,8 @@ public:
     // Library defaults.
     bool LoadLibraryDefaults();
     void ResetDefaults();
+    // The fields of the library defaults, as the library holds them.
+    void TakeLibraryDefaults(const CSLibrary &library);
 
     // Controller operations (CLibraryDialogController.cpp). Each opens its
     // own connection and closes it at its end, except learning, whose
@@ -194,6 +196,12 @@ private:
     void TakeControls();
     void ShowFields();
     void ShowLevel();
+    // The number boxes of the library defaults. One the user leaves shows
+    // what the library holds: a text refused while it was typed ("1e999",
+    // "nan") would otherwise stay on show over the value last taken.
+    bool IsLibraryNumberBox(const QObject *widget) const;
+    void OnLibraryNumberBoxLeft();
+    void ShowLibraryFields();
 
     // Library defaults (CLibraryDialogDefaults.cpp).
     void OnRepeatChanged();

@@ -1,5 +1,7 @@
 #include "FormFixture.h"
 
+#include <QApplication>
+
 #include <functional>
 
 namespace
@@ -103,6 +105,45 @@ TEST_F(FormFixture, AnEditWithoutANumberIsNoValueYet)
     EXPECT_EQ(m_library.repeat, 2);
     EXPECT_EQ(m_library.first, 0.25);
     EXPECT_EQ(m_library.swout, 4);
+}
+
+// A text refused while it was typed stays in its box only until the box is
+// left: then the box shows what the library holds, the last value taken
+// while typing ("1e99" on the way to "1e999") or the one it had.
+TEST_F(FormFixture, ABoxLeftShowsWhatTheLibraryHolds)
+{
+    QApplication::setActiveWindow(&m_pane);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_pane));
+    struct Case {
+        int id;
+        const char *typed;
+        const char *shown;
+        double CSLibrary::*field;
+        double held;
+    };
+    const Case cases[] = {
+        {IDC_DELAY, "1e999", "1e+99", &CSLibrary::delay, 1e99},
+        {IDC_NEXT, "1e-400", "1e-40", &CSLibrary::next, 1e-40},
+        {IDC_DELAY, "inf", "1e+99", &CSLibrary::delay, 1e99},
+        {IDC_FIRST, "nan", "0.25", &CSLibrary::first, 0.25},
+        // No script but the first 256 characters makes a number.
+        {IDC_FIRST, "Вход", "0.25", &CSLibrary::first, 0.25},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Edit(c.id)->setFocus();
+        QTest::keyClick(Edit(c.id), Qt::Key_A, Qt::ControlModifier);
+        for (QChar typed : QString::fromUtf8(c.typed)) {
+            if (typed.unicode() < 0x80)
+                QTest::keyClick(Edit(c.id), typed.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, Edit(c.id), Qt::Key_unknown, QString(typed), Qt::NoModifier);
+        }
+        EXPECT_EQ(Edit(c.id)->text(), QString::fromUtf8(c.typed));
+        Edit(IDC_ALWAYS_REPEAT)->setFocus();
+        EXPECT_EQ(Edit(c.id)->text(), c.shown);
+        EXPECT_EQ(m_library.*c.field, c.held);
+    }
 }
 
 TEST_F(FormFixture, OutputsAboveTheMostBecomeTheMostAndCheckSwitcher)
