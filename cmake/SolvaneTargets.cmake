@@ -25,9 +25,10 @@ function(solvane_library name dir)
 endfunction()
 
 # solvane_test(name dir [QT [MAIN lib]] [LINK libs...]) - one GoogleTest
-# executable for a test folder. QT tests get a QApplication and run offscreen,
-# on the screens their main library sets up (solvane_test_qt_main: one
-# desktop screen).
+# executable for a test folder. Every test main starts the process as the
+# program's main does (solvane_test_main). QT tests get a QApplication and
+# run offscreen, on the screens their main library sets up
+# (solvane_test_qt_main: one desktop screen).
 function(solvane_test name dir)
     cmake_parse_arguments(ARG "QT" "MAIN" "LINK" ${ARGN})
     if(NOT ARG_MAIN)
@@ -44,7 +45,7 @@ function(solvane_test name dir)
     if(ARG_QT)
         target_link_libraries(${name} PRIVATE ${ARG_LINK} ${ARG_MAIN} Qt6::Test GTest::gtest GTest::gmock)
     else()
-        target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest_main GTest::gmock)
+        target_link_libraries(${name} PRIVATE ${ARG_LINK} solvane_test_main GTest::gtest GTest::gmock)
     endif()
     target_compile_definitions(${name} PRIVATE SOLVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
     gtest_discover_tests(${name}

@@ -3,20 +3,19 @@
 #include <QString>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <sys/resource.h>
 
 // Makes every write past size bytes fail, as a full disk would, for its
-// lifetime. The signal such a write raises is ignored meanwhile, so the
-// write reports the failure instead of ending the test.
+// lifetime. The signal such a write raises is left as the process has it:
+// the test main starts the process as the program's main does, which makes
+// the write report the failure instead of ending the process.
 class FileSizeLimit
 {
 public:
     explicit FileSizeLimit(rlim_t size)
     {
         m_set = getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limited = m_saved;
         limited.rlim_cur = size;
         m_set = m_set && setrlimit(RLIMIT_FSIZE, &limited) == 0;
@@ -25,7 +24,6 @@ public:
     {
         if (m_set)
             setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_previousHandler);
     }
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
@@ -37,6 +35,5 @@ public:
 
 private:
     rlimit m_saved{};
-    void (*m_previousHandler)(int) = SIG_DFL;
     bool m_set = false;
 };

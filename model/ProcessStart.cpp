@@ -1,0 +1,8 @@
+#include "model/ProcessStart.h"
+
+#include <csignal>
+
+void ProcessStart::Prepare()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
