@@ -407,7 +407,7 @@ bool CMainFrame::OnClose()
     EndInPlaceEditing();
     if (m_bInPlaceEditing)
         return false;
-    if (!m_undoHistory.undoList.empty() && !QuerySave())
+    if (m_undoHistory.IsModified() && !QuerySave())
         return false;
     // A learning run or a test still open ends as the controller expects.
     m_pDeviceForm->SendIRClose();

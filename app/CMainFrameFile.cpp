@@ -114,7 +114,7 @@ bool CMainFrame::NormaliseChosenName(const QString &folder, QString &name, const
 
 void CMainFrame::OnFileNew()
 {
-    if (!m_undoHistory.undoList.empty() && !QuerySave())
+    if (m_undoHistory.IsModified() && !QuerySave())
         return;
     const QString title = QStringLiteral("Create New Library");
     QString folder, name;
@@ -154,7 +154,7 @@ void CMainFrame::OnFileNew()
 
 void CMainFrame::OnFileOpen()
 {
-    if (!m_undoHistory.undoList.empty() && !QuerySave())
+    if (m_undoHistory.IsModified() && !QuerySave())
         return;
     QString folder, name;
     if (!RunFileDialog(this,
@@ -342,8 +342,7 @@ void CMainFrame::SelectRemoteLink()
 
 void CMainFrame::EmptyUndoLists()
 {
-    CUndoHistory::ClearList(m_undoHistory.undoList);
-    CUndoHistory::ClearList(m_undoHistory.redoList);
+    m_undoHistory.Destroy();
 }
 
 void CMainFrame::SetLoadedTitle()

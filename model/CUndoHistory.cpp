@@ -10,8 +10,10 @@ void CUndoHistory::Push(std::unique_ptr<CUndoStep> step)
 {
     if (!step)
         return;
-    while (!undoList.empty() && static_cast<int>(undoList.size()) >= depth)
+    while (!undoList.empty() && static_cast<int>(undoList.size()) >= depth) {
         undoList.pop_front();
+        m_bStepDropped = true;
+    }
     undoList.push_back(std::move(step));
 }
 
@@ -59,4 +61,5 @@ void CUndoHistory::Destroy()
 {
     ClearList(undoList);
     ClearList(redoList);
+    m_bStepDropped = false;
 }

@@ -20,7 +20,8 @@ public:
     CUndoHistory(const CUndoHistory &) = delete;
     CUndoHistory &operator=(const CUndoHistory &) = delete;
 
-    // Appends the step as the newest; at depth the oldest is freed first.
+    // Appends the step as the newest; at depth the oldest is freed first,
+    // and its change can no longer be taken back.
     void Push(std::unique_ptr<CUndoStep> step);
     // A new edit: empties the redo list, carries the step out and keeps it
     // when that succeeded. A step that failed is freed. A step that would
@@ -33,9 +34,19 @@ public:
     bool Undo();
     bool Redo();
     static void ClearList(StepList &list);
+    // Empties both lists: the library is as its file holds it (open, New,
+    // save), or gone.
     void Destroy();
+    // Whether the library holds changes its file does not: while a step is
+    // kept, and from the first step dropped at depth until Destroy, whatever
+    // the lists then hold, since undoing every kept step no longer leads
+    // back to the file.
+    bool IsModified() const { return m_bStepDropped || !undoList.empty(); }
 
     StepList undoList;
     StepList redoList;
     int depth = 100; // the most steps the undo list keeps
+
+private:
+    bool m_bStepDropped = false; // since the last Destroy
 };

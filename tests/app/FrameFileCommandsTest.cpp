@@ -351,6 +351,37 @@ TEST_F(FrameFileCommands, FailedSaveKeepsTheFileAndTheEdits)
     }
 }
 
+// One digit more typed into "Delay" per step, more steps than the history
+// keeps: once every kept step is undone the library still differs from its
+// file, so it counts as unsaved until it is saved.
+TEST_F(FrameFileCommands, EditsPastTheHistorysDepthStayUnsavedAfterEveryUndo)
+{
+    Open(WriteSample("Hall_IR.lib"));
+    CSLibrary *tv = m_frame->m_pCatalog->libraries.front().get();
+    const double saved = tv->delay;
+    const int steps = m_frame->m_undoHistory.depth + 1;
+    for (int i = 1; i <= steps; ++i) {
+        auto step = std::make_unique<CUndoStep>(UndoOperation::Modified, UndoObjectKind::Library);
+        auto settings = tv->CloneSettings();
+        settings->delay = saved + i;
+        step->AddObject(tv);
+        step->AddAfter(std::move(settings));
+        m_frame->PushUndo(std::move(step));
+    }
+    for (int i = 0; i < steps; ++i)
+        m_frame->OnCommand(ID_EDIT_UNDO);
+    ASSERT_TRUE(m_frame->m_undoHistory.undoList.empty());
+    EXPECT_EQ(tv->delay, saved + 1) << "the first edit can no longer be taken back";
+
+    ClickOnNextDialog("Cancel");
+    EXPECT_FALSE(m_frame->OnClose());
+    EXPECT_EQ(m_ui.DialogTitles(), QStringList{"Library was not Saved!"});
+
+    m_frame->OnCommand(ID_FILE_SAVE);
+    EXPECT_TRUE(m_frame->OnClose());
+    EXPECT_EQ(m_ui.DialogTitles().size(), 1) << "saved: closing asks nothing";
+}
+
 TEST_F(FrameFileCommands, QuerySaveAnswersDecideWhetherOpenGoesOn)
 {
     const QString hall = WriteSample("Hall_IR.lib");

@@ -469,6 +469,30 @@ TEST(UndoHistory, KeepsTheNewestHundredSteps)
     EXPECT_FALSE(history.Redo());
 }
 
+// A step dropped at depth takes its change with it: no undo leads back to
+// where the lists were last emptied, so the library stays modified until then.
+TEST(UndoHistory, ADroppedStepKeepsTheLibraryModifiedUntilTheListsAreEmptied)
+{
+    CUndoHistory history;
+    EXPECT_FALSE(history.IsModified());
+    for (int i = 0; i < history.depth; ++i)
+        history.Push(EmptyStep(i));
+    EXPECT_TRUE(history.IsModified());
+    while (history.Undo()) {
+    }
+    EXPECT_FALSE(history.IsModified()) << "nothing was dropped: back where it started";
+
+    history.Destroy();
+    for (int i = 0; i <= history.depth; ++i)
+        history.Push(EmptyStep(i));
+    while (history.Undo()) {
+    }
+    EXPECT_TRUE(history.undoList.empty());
+    EXPECT_TRUE(history.IsModified());
+    history.Destroy();
+    EXPECT_FALSE(history.IsModified());
+}
+
 TEST_F(UndoSteps, AFailedRedoOrUndoDropsTheStep)
 {
     auto remove = FunctionStep(UndoOperation::Deleted);
