@@ -28,38 +28,32 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-// The buttons in their classic order; the first is the default one.
-QList<QMessageBox::StandardButton> ButtonsOf(MessageButtons buttons)
+// Each answer and the button of Qt's box that gives it; a result that is
+// none of these buttons is Cancel.
+struct AnswerButton {
+    MessageAnswer answer;
+    QMessageBox::StandardButton button;
+};
+constexpr AnswerButton AnswerButtons[] = {
+    {MessageAnswer::Ok, QMessageBox::Ok},         {MessageAnswer::Yes, QMessageBox::Yes},
+    {MessageAnswer::No, QMessageBox::No},         {MessageAnswer::Retry, QMessageBox::Retry},
+    {MessageAnswer::Cancel, QMessageBox::Cancel},
+};
+
+QMessageBox::StandardButton ToQtButton(MessageAnswer answer)
 {
-    switch (buttons) {
-    case MessageButtons::Ok:
-        return {QMessageBox::Ok};
-    case MessageButtons::OkCancel:
-        return {QMessageBox::Ok, QMessageBox::Cancel};
-    case MessageButtons::YesNo:
-        return {QMessageBox::Yes, QMessageBox::No};
-    case MessageButtons::YesNoCancel:
-        return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
-    case MessageButtons::RetryCancel:
-        return {QMessageBox::Retry, QMessageBox::Cancel};
-    }
-    return {QMessageBox::Ok};
+    for (const AnswerButton &pair : AnswerButtons)
+        if (pair.answer == answer)
+            return pair.button;
+    return QMessageBox::Cancel;
 }
 
-MessageAnswer ToAnswer(QMessageBox::StandardButton button)
+MessageAnswer ToAnswer(int button)
 {
-    switch (button) {
-    case QMessageBox::Ok:
-        return MessageAnswer::Ok;
-    case QMessageBox::Yes:
-        return MessageAnswer::Yes;
-    case QMessageBox::No:
-        return MessageAnswer::No;
-    case QMessageBox::Retry:
-        return MessageAnswer::Retry;
-    default:
-        return MessageAnswer::Cancel;
-    }
+    for (const AnswerButton &pair : AnswerButtons)
+        if (pair.button == button)
+            return pair.answer;
+    return MessageAnswer::Cancel;
 }
 
 } // namespace
@@ -67,13 +61,12 @@ MessageAnswer ToAnswer(QMessageBox::StandardButton button)
 MessageAnswer CQtModalUi::ShowMessage(QWidget *parent, const MessageRequest &request)
 {
     QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, QMessageBox::NoButton, parent);
-    const QList<QMessageBox::StandardButton> buttons = ButtonsOf(request.buttons);
     QMessageBox::StandardButtons all;
-    for (QMessageBox::StandardButton button : buttons)
-        all |= button;
+    for (MessageAnswer answer : ModalUi::Answers(request.buttons))
+        all |= ToQtButton(answer);
     box.setStandardButtons(all);
-    box.setDefaultButton(buttons.front());
-    return ToAnswer(static_cast<QMessageBox::StandardButton>(box.exec()));
+    box.setDefaultButton(ToQtButton(ModalUi::DefaultAnswer(request)));
+    return ToAnswer(box.exec());
 }
 
 FileDialogResult CQtModalUi::ChooseFile(QWidget *parent, const FileDialogRequest &request)

@@ -4,26 +4,6 @@
 
 #include <QDialog>
 
-namespace
-{
-
-MessageAnswer DefaultAnswer(MessageButtons buttons)
-{
-    switch (buttons) {
-    case MessageButtons::YesNo:
-    case MessageButtons::YesNoCancel:
-        return MessageAnswer::Yes;
-    case MessageButtons::RetryCancel:
-        return MessageAnswer::Retry;
-    case MessageButtons::Ok:
-    case MessageButtons::OkCancel:
-        break;
-    }
-    return MessageAnswer::Ok;
-}
-
-} // namespace
-
 CScriptedModalUi::CScriptedModalUi() : m_previous(ModalUi::Install(this)) {}
 
 CScriptedModalUi::~CScriptedModalUi()
@@ -63,7 +43,7 @@ MessageAnswer CScriptedModalUi::ShowMessage(QWidget *, const MessageRequest &req
 {
     m_messages.append(request);
     if (m_answers.empty())
-        return DefaultAnswer(request.buttons);
+        return ModalUi::DefaultAnswer(request);
     const MessageAnswer answer = m_answers.front();
     m_answers.pop_front();
     return answer;

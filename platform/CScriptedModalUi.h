@@ -12,7 +12,8 @@
 // every box, file dialog and dialog run, and answers from a script. Nothing
 // it does ever waits for input.
 //
-// Unscripted boxes get their default button (OK, Yes or Retry), unscripted
+// Unscripted boxes get their default button (the first one unless the box
+// names another, see ModalUi::DefaultAnswer), unscripted
 // file dialogs are cancelled and unscripted dialogs are rejected, so a test
 // that forgot a step still ends and can see what was asked in the records.
 class CScriptedModalUi : public IModalUi

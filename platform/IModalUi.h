@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QDialog;
 class QWidget;
 
@@ -18,6 +20,9 @@ struct MessageRequest {
     QString caption;
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
+    // The answer of Enter: one of the buttons; none, or one the box does
+    // not have, gives the first button.
+    std::optional<MessageAnswer> defaultAnswer;
 };
 
 enum class FileDialogMode { Open, Save };

@@ -43,11 +43,37 @@ QString ModalUi::DefaultCaption()
     return QStringLiteral("Solvane");
 }
 
-MessageAnswer MessageBox::Show(QWidget *parent, const QString &text, const QString &caption,
-                               MessageButtons buttons, MessageIcon icon)
+QList<MessageAnswer> ModalUi::Answers(MessageButtons buttons)
 {
-    const MessageRequest request{text, caption.isEmpty() ? ModalUi::DefaultCaption() : caption, buttons,
-                                 icon};
+    switch (buttons) {
+    case MessageButtons::Ok:
+        break;
+    case MessageButtons::OkCancel:
+        return {MessageAnswer::Ok, MessageAnswer::Cancel};
+    case MessageButtons::YesNo:
+        return {MessageAnswer::Yes, MessageAnswer::No};
+    case MessageButtons::YesNoCancel:
+        return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
+    case MessageButtons::RetryCancel:
+        return {MessageAnswer::Retry, MessageAnswer::Cancel};
+    }
+    return {MessageAnswer::Ok};
+}
+
+MessageAnswer ModalUi::DefaultAnswer(const MessageRequest &request)
+{
+    const QList<MessageAnswer> answers = Answers(request.buttons);
+    if (request.defaultAnswer && answers.contains(*request.defaultAnswer))
+        return *request.defaultAnswer;
+    return answers.front();
+}
+
+MessageAnswer MessageBox::Show(QWidget *parent, const QString &text, const QString &caption,
+                               MessageButtons buttons, MessageIcon icon,
+                               std::optional<MessageAnswer> defaultAnswer)
+{
+    const MessageRequest request{text, caption.isEmpty() ? ModalUi::DefaultCaption() : caption, buttons, icon,
+                                 defaultAnswer};
     return ModalUi::Current().ShowMessage(parent, request);
 }
 

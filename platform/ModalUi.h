@@ -13,13 +13,19 @@ IModalUi &Current();
 IModalUi *Install(IModalUi *ui);
 // The caption of boxes that name none of their own.
 QString DefaultCaption();
+// The answers of a box's buttons, in their classic order.
+QList<MessageAnswer> Answers(MessageButtons buttons);
+// The answer a box gives to Enter (see MessageRequest::defaultAnswer).
+MessageAnswer DefaultAnswer(const MessageRequest &request);
 } // namespace ModalUi
 
 namespace MessageBox
 {
-// An empty caption shows the application's title.
+// An empty caption shows the application's title. Enter gives the first
+// button unless defaultAnswer names another one.
 MessageAnswer Show(QWidget *parent, const QString &text, const QString &caption = QString(),
-                   MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
+                   MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None,
+                   std::optional<MessageAnswer> defaultAnswer = std::nullopt);
 } // namespace MessageBox
 
 namespace FileDialog

@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -34,6 +36,38 @@ TEST(ModalUiTest, ScriptRecordsBoxesAndGivesItsAnswers)
     EXPECT_EQ(script.Messages()[0].icon, MessageIcon::Question);
     EXPECT_EQ(script.Messages()[2].caption, "Solvane"); // a box without a caption of its own
     EXPECT_EQ(script.PendingSteps(), 0);
+}
+
+// A box may make another of its buttons the default: Enter gives it, on
+// Qt's box as in the script; a default the box lacks leaves the first.
+TEST(ModalUiTest, EnterGivesTheDefaultTheBoxNames)
+{
+    const struct {
+        MessageButtons buttons;
+        std::optional<MessageAnswer> named;
+        MessageAnswer enter;
+    } cases[] = {
+        {MessageButtons::YesNo, MessageAnswer::No, MessageAnswer::No},
+        {MessageButtons::YesNoCancel, MessageAnswer::Cancel, MessageAnswer::Cancel},
+        {MessageButtons::YesNo, std::nullopt, MessageAnswer::Yes},
+        {MessageButtons::OkCancel, MessageAnswer::No, MessageAnswer::Ok},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.enter));
+        {
+            CScriptedModalUi script;
+            EXPECT_EQ(
+                MessageBox::Show(nullptr, "Overwrite it?", "Q", c.buttons, MessageIcon::Warning, c.named),
+                c.enter);
+        }
+        QTimer::singleShot(0, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        CQtModalUi ui;
+        EXPECT_EQ(ui.ShowMessage(nullptr, {"Overwrite it?", "Q", c.buttons, MessageIcon::Warning, c.named}),
+                  c.enter);
+    }
 }
 
 TEST(ModalUiTest, ScriptAnswersFileDialogsAndCancelsUnscriptedOnes)
