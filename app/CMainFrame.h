@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "link/CTcpClient.h"
 #include "link/ui/IDeviceFormHost.h"
+#include "model/CFileStamp.h"
 #include "model/CUndoHistory.h"
 #include "model/ContainerKeys.h"
 #include "model/IUndoRefresh.h"
@@ -246,8 +247,12 @@ private:
     // when the file was read and parsed.
     bool OpenLibraryFile(const QString &folder, const QString &name);
     void ReplaceCatalog(std::unique_ptr<CSLibraryManager> catalog);
-    // False, after a box that says why, when the file could not be written.
+    // False, after a box that says why, when the file could not be written,
+    // or when the user keeps a file another program changed.
     bool SaveLibraryFile(const QString &path);
+    // True unless path is the file this window last read or wrote, another
+    // program has written it since, and the user does not want it replaced.
+    bool ConfirmOverwrite(const QString &path);
     // "Could not save '<path>':" and the reason on the next line.
     static QString SaveFailureText(const QString &path, const QString &reason);
     // A box captioned "Error" with the text, owned by the frame.
@@ -287,6 +292,7 @@ private:
     CKeyRouter *m_keyRouter = nullptr;
     CLibraryDialog *m_pDeviceForm = nullptr;
     ContainerKeys m_containerKeys;
+    CFileStamp m_libraryStamp; // the library file as this window last read or wrote it
     Views m_views;
     ILearnedDataSink *m_pLearnedDataSink = nullptr;
     bool m_bParsingReplies = false;  // OnControllerData runs

@@ -146,6 +146,8 @@ void CMainFrame::OnFileNew()
     ReplaceCatalog(std::move(catalog));
     g_strLibraryFolder = folder;
     g_strLibraryFileName = name;
+    // The file dialog asked before a file there is replaced.
+    m_libraryStamp = CFileStamp();
     const bool saved = SaveLibraryFile(LibraryPath());
     if (RemMode && saved)
         LoadLibraryFile();
@@ -177,6 +179,9 @@ bool CMainFrame::OpenLibraryFile(const QString &folder, const QString &name)
 {
     CWaitCursor wait;
     const QString path = folder + name;
+    // Taken before the read: should another program write the file
+    // meanwhile, the next save asks rather than write over it unseen.
+    CFileStamp stamp = CFileStamp::Take(path);
     CCatalogFile file(m_containerKeys);
     switch (file.Load(path)) {
     case CCatalogFile::LoadResult::Unreadable:
@@ -195,6 +200,7 @@ bool CMainFrame::OpenLibraryFile(const QString &folder, const QString &name)
     EmptyUndoLists();
     g_strLibraryFolder = folder;
     g_strLibraryFileName = name;
+    m_libraryStamp = std::move(stamp);
     // The old catalog goes before the new one is built, so the two are never
     // in memory together.
     ReplaceCatalog(nullptr);
@@ -227,13 +233,15 @@ void CMainFrame::OnFileSave()
     SaveLibraryFile(LibraryPath());
 }
 
-// Without a catalog there is nothing to write. A write that fails leaves the
-// file that was there whole and keeps the undo list, so the library still
-// counts as modified.
+// Without a catalog there is nothing to write. A write that fails, or one
+// the user declines, leaves the file that was there whole and keeps the undo
+// list, so the library still counts as modified.
 bool CMainFrame::SaveLibraryFile(const QString &path)
 {
     if (!m_pCatalog)
         return true;
+    if (!ConfirmOverwrite(path))
+        return false;
     CWaitCursor wait;
     QString reason;
     if (!CCatalogFile(m_containerKeys).Save(*m_pCatalog, path, &reason)) {
@@ -241,7 +249,22 @@ bool CMainFrame::SaveLibraryFile(const QString &path)
         return false;
     }
     EmptyUndoLists();
+    m_libraryStamp = CFileStamp::Take(path);
     return true;
+}
+
+// Another copy of the editor on the same file saves its own work there: the
+// last save would silently replace it. Nothing is merged or locked; the user
+// decides, and the careful answer is the default one.
+bool CMainFrame::ConfirmOverwrite(const QString &path)
+{
+    if (m_libraryStamp.Path() != path || !m_libraryStamp.ChangedOnDisk())
+        return true;
+    const QString question =
+        QStringLiteral("'") + path +
+        QStringLiteral("' was changed by another program after it was opened. Overwrite it?");
+    return MessageBox::Show(this, question, QString(), MessageButtons::YesNo, MessageIcon::Warning,
+                            MessageAnswer::No) == MessageAnswer::Yes;
 }
 
 QString CMainFrame::SaveFailureText(const QString &path, const QString &reason)
