@@ -135,7 +135,8 @@ bool CListFrame::CommitTextEdit(const QString &text)
     if (!record)
         return false;
     // A cell left as it was stores nothing: reading its text back could
-    // change the data (a burst shown as NEC text or in 16-bit HEX words).
+    // change the data (a burst shown as NEC text, or one whose last space is
+    // not the end gap).
     if (text == m_edit.initialText)
         return false;
     const QString cleaned = CleanCellText(text);

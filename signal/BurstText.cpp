@@ -8,6 +8,8 @@ namespace
 const QString HEX_NOTATION = QStringLiteral("HEX");
 constexpr qsizetype MAX_FINAL_SPACE_DIGITS = 5;
 constexpr qsizetype HEX_WORD_LENGTH = 4;
+constexpr std::uint64_t MAX_HEX_WORD = 0xFFFF;     // the largest number of four digits
+constexpr std::uint64_t MAX_DURATION = 0xFFFFFFFF; // durations are unsigned 32-bit
 
 // A word reading as 0 is only taken when it really is "0000": this is how
 // "000G" or blanks are told from a zero duration.
@@ -21,9 +23,46 @@ QString HexWordAsDecimal(QStringView word)
     return QString::number(ReadUnsignedHex(word));
 }
 
+// Four digits for a number up to FFFF; a larger one takes as many as it
+// needs, so that the HEX form shows every duration whole.
 QString DecimalAsHexWord(QStringView number)
 {
-    return QString::asprintf("%04X", unsigned(ReadUnsignedDecimal(number) & 0xFFFFu));
+    return QString::asprintf("%04X", unsigned(ReadUnsignedDecimal(number)));
+}
+
+// A word of more than four characters is taken whole when it is a number
+// that needs them: hexadecimal digits only, above FFFF and within the 32 bits
+// of a duration. Anything else keeps failing as a word that runs on.
+bool IsLongHexWord(QStringView word)
+{
+    if (word.size() <= HEX_WORD_LENGTH)
+        return false;
+    std::uint64_t value = 0;
+    for (const QChar c : word) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0)
+            return false;
+        value = value * 16 + std::uint64_t(digit);
+        if (value > MAX_DURATION)
+            return false;
+    }
+    return value > MAX_HEX_WORD;
+}
+
+// The length of the number word at the front of work that the separator
+// ends, or 0 when there is none. The four-character word is read as it
+// always was: a last word (mayEnd) may stand without the separator and be
+// shorter.
+qsizetype HexWordLength(QStringView work, char16_t separator, bool mayEnd)
+{
+    const bool lastWord = work.size() <= HEX_WORD_LENGTH;
+    if (IsAcceptedHexWord(work.left(HEX_WORD_LENGTH)) &&
+        (lastWord ? mayEnd : work[HEX_WORD_LENGTH] == separator))
+        return qMin(HEX_WORD_LENGTH, work.size());
+    qsizetype end = FindCharacter(work, separator);
+    if (end < 0 && mayEnd)
+        end = work.size();
+    return end > 0 && IsLongHexWord(work.left(end)) ? end : 0;
 }
 
 // Splits the next "mark-space" pair off the front of work. The space ends at
@@ -52,24 +91,23 @@ QString ParseHexBurst(QStringView work, bool &ok)
 {
     QString result;
     while (!work.isEmpty()) {
-        const QStringView markWord = work.left(HEX_WORD_LENGTH);
-        if (!IsAcceptedHexWord(markWord) || work.size() <= HEX_WORD_LENGTH || work[HEX_WORD_LENGTH] != u'-') {
+        const qsizetype markLength = HexWordLength(work, u'-', false);
+        if (markLength == 0) {
             ok = false;
             break;
         }
-        result += HexWordAsDecimal(markWord);
+        result += HexWordAsDecimal(work.left(markLength));
         result += u'-';
-        work = work.mid(HEX_WORD_LENGTH + 1);
+        work = work.mid(markLength + 1);
 
-        const QStringView spaceWord = work.left(HEX_WORD_LENGTH);
-        const bool lastWord = work.size() <= HEX_WORD_LENGTH;
-        if (!IsAcceptedHexWord(spaceWord) || (!lastWord && work[HEX_WORD_LENGTH] != u' ')) {
+        const qsizetype spaceLength = HexWordLength(work, u' ', true);
+        if (spaceLength == 0) {
             ok = false;
             break;
         }
-        result += HexWordAsDecimal(spaceWord);
+        result += HexWordAsDecimal(work.left(spaceLength));
         result += u' ';
-        work = work.mid(qMin(HEX_WORD_LENGTH + 1, work.size()));
+        work = work.mid(qMin(spaceLength + 1, work.size()));
     }
     return result;
 }

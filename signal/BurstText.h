@@ -10,10 +10,14 @@ inline constexpr int BURST_END_GAP = 65535;
 // Reads a burst typed in the given notation ("HEX" or anything else for
 // decimal) back into a burst text that always ends with the end gap. ok turns
 // false only for a malformed HEX text; the converted part is returned then.
+// HEX words are four characters, or more for a number above FFFF written
+// with the digits it needs.
 QString ParseBurstText(const QString &text, const QString &notation, bool &ok);
 
 // The burst text as shown in the given notation; "HEX" writes every number
-// as four hexadecimal digits of its low 16 bits. Empty for a malformed text.
+// as four hexadecimal digits, or as many as a number above FFFF needs, so
+// that reading the shown text back gives the same durations. Empty for a
+// malformed text.
 QString FormatBurstText(const QString &burst, const QString &notation);
 
 // The text with its last space replaced by the end gap, or the empty text
@@ -27,4 +31,5 @@ QString SplitFunctionData(const QString &functionData, int &carrier);
 void AppendPulsePair(QString &burst, int mark, int space);
 
 QString HexWordToDecimal(const QString &word);
+// "%04X": four digits up to FFFF, more for a larger number.
 QString DecimalToHexWord(const QString &number);

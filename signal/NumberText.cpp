@@ -15,18 +15,6 @@ qsizetype SkipBlanks(QStringView text)
 
 constexpr std::uint64_t UINT32_LIMIT = std::numeric_limits<std::uint32_t>::max();
 
-int HexDigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 int DecimalDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
@@ -50,6 +38,18 @@ std::uint64_t ReadMagnitude(QStringView text, qsizetype i, std::uint64_t base, s
 }
 
 } // namespace
+
+int HexDigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
 
 std::uint32_t ReadUnsignedDecimal(QStringView text)
 {

@@ -14,6 +14,10 @@ std::uint32_t ReadUnsignedDecimal(QStringView text);
 // Unsigned hexadecimal (either case, no "0x" prefix). Saturates at 0xFFFFFFFF.
 std::uint32_t ReadUnsignedHex(QStringView text);
 
+// The value of one hexadecimal digit of either case, or -1 for any other
+// character.
+int HexDigitValue(QChar c);
+
 // Index of the first c in text, or -1. Burst texts are searched for short
 // distances many times over, where a plain loop beats the general search.
 inline qsizetype FindCharacter(QStringView text, char16_t c)

@@ -323,4 +323,31 @@ TEST_F(FormFunctionDialogsTest, PresetsAndSingleBurstAreLentAndTakenBack)
     EXPECT_EQ(Form()->m_presets.m_nLastRepeats, 4);
 }
 
+// OK reads the burst box back: in HEX a gap above FFFF that nobody touched
+// stays whole when only the repeat mode changes.
+TEST_F(FormFunctionDialogsTest, OkInHexWithOnlyTheRepeatModeChangedKeepsTheBurst)
+{
+    library.encrypt = "HEX";
+    const QString data = "[38000]9000-100000 560-65535 ";
+    Add(Record(0, "Long gap", data));
+    Show();
+    for (Kind kind : Kinds) {
+        SCOPED_TRACE(int(kind));
+        Select("Long gap");
+        QString shown;
+        OnNextDialog([&shown](CFunctionDialogBase &dialog) {
+            shown = DialogControl<QPlainTextEdit>(dialog, Ids::IDC_DATA)->toPlainText();
+            ClickOn(DialogControl<QAbstractButton>(dialog, Ids::IDC_REPEAT_NONE));
+            ClickOk(dialog);
+        });
+        Open(kind);
+        EXPECT_EQ(shown, "2328-186A0 0230-FFFF ");
+        const CLibraryKeyData *record = library.FindKeyByName("Long gap");
+        EXPECT_EQ(record ? record->repeat : 0, -1);
+        EXPECT_EQ(record ? record->data : QString(), data);
+        EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
+        EXPECT_TRUE(frame->m_undoHistory.Undo());
+    }
+}
+
 } // namespace

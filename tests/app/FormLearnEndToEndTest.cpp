@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QPushButton>
 
+#include <functional>
+
 namespace
 {
 
@@ -90,6 +92,23 @@ protected:
         m_ui.ChooseNextFile(path);
         m_frame->OnCommand(ID_FILE_OPEN);
         ASSERT_NE(m_frame->m_pCatalog, nullptr);
+    }
+    // The next dialog is "Learn / Edit"'s, shown and driven; it ends as the
+    // driver ends it.
+    void OnLearnDialog(std::function<void(CDialogLearn &)> drive)
+    {
+        m_ui.HandleNextDialog([drive](QDialog &shown) {
+            auto *dialog = dynamic_cast<CDialogLearn *>(&shown);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            drive(*dialog);
+            if (dialog->isVisible())
+                ClickOn(dialog->findChild<QPushButton *>("IDCANCEL"));
+            return dialog->result();
+        });
     }
     // A library file with one television whose two functions have data.
     QString WriteLibraryFile()
@@ -228,6 +247,40 @@ TEST_F(FormLearnEndToEnd, AnAdjustedCodeIsSavedReadBackAndSentByTestFunction)
     EXPECT_EQ(m_controller.Received(connection),
               QByteArray("SEQNFFFFFFFFFFFF\r/#IRN01R03*") + bursts + Close);
     EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
+}
+
+// A learned code with durations above FFFF reaches the slot of a HEX
+// library's learning dialog whole, both when it arrives while the dialog is
+// open and when it waited in the form until "Learn / Edit".
+TEST_F(FormLearnEndToEnd, ALearnedCodeKeepsItsDurationsAboveFFFFInAHexLibrary)
+{
+    m_library->encrypt = "HEX";
+    const QString code = "[38000]70000-4500 100000-4500 560-65535 ";
+    const QString burst = "70000-4500 100000-4500 560-65535 ";
+    SelectFunction("POWER");
+
+    QString whileOpen;
+    OnLearnDialog([&](CDialogLearn &dialog) {
+        const int connection = m_controller.Connections();
+        ClickDialog(dialog, Ids::IDC_START_LEARNING);
+        EXPECT_TRUE(m_controller.WaitForReceived(connection, LearnStart.size()));
+        m_controller.Push(code.toLatin1());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.m_wndSlots[0]->m_nPairs > 0; }, 5000));
+        whileOpen = dialog.m_wndSlots[0]->m_strBurst;
+        ClickDialog(dialog, Ids::IDC_STOP_LEARNING);
+    });
+    Click(IDC_LEARN_EDIT);
+    EXPECT_EQ(whileOpen, burst);
+
+    StartLearning();
+    m_controller.Push(code.toLatin1());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Form()->m_strLearnedCode.isEmpty(); }, 5000));
+    QString waited;
+    OnLearnDialog([&](CDialogLearn &dialog) { waited = dialog.m_wndSlots[0]->m_strBurst; });
+    Click(IDC_LEARN_EDIT);
+    EXPECT_EQ(waited, burst);
+    EXPECT_TRUE(Form()->StopIRLearn());
+    EXPECT_EQ(Power()->data, Burst) << "cancelled";
 }
 
 } // namespace

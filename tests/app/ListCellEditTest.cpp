@@ -140,6 +140,29 @@ TEST_F(ListCellEditTest, EnterStoresTheCellAsOneUndoStepThatUndoAndRedoTakeBackE
     }
 }
 
+// In HEX a duration above FFFF shows whole, so an edit of another word
+// leaves it as it was.
+TEST_F(ListCellEditTest, AnEditInHexKeepsTheDurationsAboveFFFFItDidNotTouch)
+{
+    library.encrypt = "HEX";
+    Add(Record(0, "Edited", "[38000]9000-100000 560-65535 "));
+    Show();
+    EXPECT_EQ(Cell(0, kColumnBurst), "2328-186A0 0230-FFFF ");
+
+    CMyEditBox *box = OpenBox(0, kColumnBurst);
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, "2329");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(NoEditBoxLeft());
+
+    EXPECT_EQ(library.FindKeyByName("Edited")->data, "[38000]9001-100000 560-65535 ");
+    EXPECT_EQ(Cell(0, kColumnBurst), "2329-186A0 0230-FFFF ");
+    EXPECT_EQ(UndoSteps(), 1u);
+}
+
 TEST_F(ListCellEditTest, TextsThatCannotBeStoredLeaveTheFunctionAsItWas)
 {
     struct Case {
@@ -204,7 +227,7 @@ TEST_F(ListCellEditTest, TextsThatCannotBeStoredLeaveTheFunctionAsItWas)
 TEST_F(ListCellEditTest, ACellLeftAsItWasStoresNothing)
 {
     // Each function's text would read back as other data: the NEC text keeps
-    // one repeat code, HEX words only 16 bits.
+    // one repeat code, and a reading ends every burst with the end gap.
     struct Case {
         const char *what;
         bool protocol;
@@ -217,7 +240,7 @@ TEST_F(ListCellEditTest, ACellLeftAsItWasStoresNothing)
     necBurst += QStringLiteral("560-38504 9000-2250 560-38504 9000-2250 560-65535 ");
     const Case cases[] = {
         {"NEC text with two repeat codes", true, "DEC", "[38000]" + necBurst},
-        {"HEX of a space above 16 bits", false, "HEX", "[38000]9000-70000 560-65535 "},
+        {"HEX of a last space that is no end gap", false, "HEX", "[38000]9000-70000 560-30000 "},
         {"decimal", false, "DEC", "[38000]" + kBurst},
     };
     for (const Case &c : cases) {

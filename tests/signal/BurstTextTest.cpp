@@ -29,6 +29,18 @@ const ParseCase PARSE_CASES[] = {
     {"2328-1194 02", "HEX", "9000-65535 ", false},
     {"2328-1194 0230", "HEX", "9000-65535 ", false},
     {"2328-1194 ", "hex", "2328-65535 ", true}, // notation is case-sensitive: decimal check
+    // A number above FFFF is one word of the digits it needs.
+    {"2328-186A0 0230-FFFF ", "HEX", "9000-100000 560-65535 ", true},
+    {"186a0-0230 0230-FFFF", "HEX", "100000-560 560-65535 ", true},
+    {"2328-186A0", "HEX", "9000-65535 ", true},
+    {"FFFFFFFF-0001", "HEX", "4294967295-65535 ", true},
+    {"2328-00186A0 0230-FFFF", "HEX", "9000-100000 560-65535 ", true},
+    // Longer words that are no such number still fail as words that run on.
+    {"02328-1194 0230-FFFF", "HEX", "", false},
+    {"2328-0FFFF 0230-FFFF", "HEX", "9000-65535 ", false},
+    {"100000000-0001", "HEX", "", false},
+    {"2328-186G0 0230-FFFF", "HEX", "9000-65535 ", false},
+    {"2328-1194\n0230-FFFF", "HEX", "9000-65535 ", false},
     {"9000-4500 560-2000", "DEC", "9000-4500 560-65535 ", true},
     {"9000-4500 560-20000 ", "DEC", "9000-4500 560-65535 ", true},
     {"9000-4500 560-200000", "DEC", "", true},
@@ -60,11 +72,12 @@ TEST(BurstText, FormatBurstTextTable)
     } cases[] = {
         {"9000-4500 560-65535 ", "HEX", "2328-1194 0230-FFFF "},
         {"9000-4500 560-65535", "HEX", "2328-1194 0230-FFFF "},
-        {"70000-100 ", "HEX", "1170-0064 "},
+        {"70000-100 ", "HEX", "11170-0064 "},
+        {"9000-100000 560-65535 ", "HEX", "2328-186A0 0230-FFFF "},
         {"9000-4500 560-200000", "HEX", ""},
         {"9000", "HEX", ""},
         {"-100 ", "HEX", ""},
-        {"99999999999-1 ", "HEX", "FFFF-0001 "}, // saturates instead of overflowing
+        {"99999999999-1 ", "HEX", "FFFFFFFF-0001 "}, // saturates instead of overflowing
         {"anything", "DEC", "anything"},
         {"", "HEX", ""},
     };
@@ -74,13 +87,26 @@ TEST(BurstText, FormatBurstTextTable)
             << c.burst;
 }
 
+// What HEX shows reads back as the same burst, whatever its durations.
 TEST(BurstText, HexAndDecimalRoundTrip)
 {
-    const QString burst = QStringLiteral("9000-4500 560-560 560-1690 0-65535 ");
-    bool ok = false;
-    EXPECT_EQ(ParseBurstText(FormatBurstText(burst, QStringLiteral("HEX")), QStringLiteral("HEX"), ok),
-              burst);
-    EXPECT_TRUE(ok);
+    const char *bursts[] = {
+        "9000-4500 560-560 560-1690 0-65535 ",
+        "1-1 1-65535 ",
+        "65535-65535 65535-65535 ",
+        "65536-65536 65536-65535 ",
+        "9000-100000 560-65535 ",
+        "200000-200000 100000-65536 1-65535 ",
+        "4294967295-65535 ",
+    };
+    for (const char *text : bursts) {
+        SCOPED_TRACE(text);
+        const QString burst = QString::fromLatin1(text);
+        const QString shown = FormatBurstText(burst, QStringLiteral("HEX"));
+        bool ok = false;
+        EXPECT_EQ(ParseBurstText(shown, QStringLiteral("HEX"), ok), burst) << shown.toStdString();
+        EXPECT_TRUE(ok);
+    }
 }
 
 TEST(BurstText, SetEndGapTable)
@@ -141,7 +167,8 @@ TEST(BurstText, WordConverters)
     EXPECT_EQ(HexWordToDecimal(QStringLiteral("FFFFFFFFF")), QStringLiteral("4294967295"));
     EXPECT_EQ(HexWordToDecimal(QStringLiteral("G1")), QStringLiteral("0"));
     EXPECT_EQ(DecimalToHexWord(QStringLiteral("560")), QStringLiteral("0230"));
-    EXPECT_EQ(DecimalToHexWord(QStringLiteral("65536")), QStringLiteral("0000"));
+    EXPECT_EQ(DecimalToHexWord(QStringLiteral("65535")), QStringLiteral("FFFF"));
+    EXPECT_EQ(DecimalToHexWord(QStringLiteral("65536")), QStringLiteral("10000"));
     EXPECT_EQ(DecimalToHexWord(QStringLiteral(" 12x")), QStringLiteral("000C"));
     EXPECT_EQ(DecimalToHexWord(QStringLiteral("-5")), QStringLiteral("0000"));
 }

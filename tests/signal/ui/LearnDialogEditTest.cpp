@@ -221,6 +221,25 @@ TEST_F(LearnDialogEditTest, HexAndDecConvertTheShownBurst)
     EXPECT_EQ(DataText(), "9000-4500 560-560 560-1690 560-65535 ");
 }
 
+// Durations above FFFF go to HEX and back whole, and OK then has nothing to
+// store.
+TEST_F(LearnDialogEditTest, HexThenDecWithoutTypingKeepsEveryDuration)
+{
+    key.data = "[38000]9000-100000 70000-4500 560-65535 ";
+    const CLibraryKeyData before = key;
+    Open("DEC");
+    Click(IDC_HEX);
+    EXPECT_EQ(DataText(), "2328-186A0 11170-1194 0230-FFFF ");
+    Click(IDC_DEC);
+    EXPECT_EQ(DataText(), "9000-100000 70000-4500 560-65535 ");
+    EXPECT_EQ(dialog->m_wndResult->m_nPairs, 3);
+    EXPECT_EQ(dialog->m_wndResult->m_Pairs[0].space, 100000u);
+    Click(Ok());
+    EXPECT_TRUE(script.MessageTexts().isEmpty());
+    EXPECT_FALSE(dialog->m_bModified);
+    EXPECT_EQ(key, before);
+}
+
 // Buttons that rewrite the burst and carrier boxes leave what was typed into
 // the name, delay and repeat boxes.
 TEST_F(LearnDialogEditTest, TypedNameDelayAndRepeatSurviveButtonsThatRewriteTheBoxes)
