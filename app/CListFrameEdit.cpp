@@ -179,7 +179,12 @@ bool CListFrame::TakeEditedText(const CLibraryKeyData &record, const QString &te
         copy.data = QLatin1Char('[') + text + QLatin1Char(']') + BurstOf(record.data);
         return copy.data != record.data;
     case kColumnBurst:
-        return TakeEditedBurst(record, text, copy) && copy.data != record.data;
+        if (!TakeEditedBurst(record, text, copy))
+            return false;
+        // The cell shows what the function now holds, as the list shows it:
+        // the reading ends the burst with the end gap and may change more.
+        shown = FormatRowTexts(copy, m_edit.library->encrypt, m_pMainFrame->m_bProtocol)[kColumnBurst];
+        return copy.data != record.data;
     case kColumnDescription:
         copy.description = text;
         return copy.description != record.description;

@@ -79,7 +79,7 @@ TEST_F(ListCellEditTest, EnterStoresTheCellAsOneUndoStepThatUndoAndRedoTakeBackE
         int column;
         QString typed;
         QString name, storedData, description; // what the function then holds
-        QString shown;                         // the cell's text
+        QString shown;                         // the cell's text (a burst: the stored one)
         bool protocol = false;                 // bursts shown as NEC texts
     };
     const Case cases[] = {
@@ -92,13 +92,18 @@ TEST_F(ListCellEditTest, EnterStoresTheCellAsOneUndoStepThatUndoAndRedoTakeBackE
         {"carrier after a short one", "[36k]" + kBurst, "DEC", kColumnFrequency, "38000", "Edited",
          "[38000]" + kBurst, "", "38000"},
         {"burst", "[38000]" + kBurst, "DEC", kColumnBurst, "9000-3000 560-1", "Edited",
-         "[38000]9000-3000 560-65535 ", "", "9000-3000 560-1"},
+         "[38000]9000-3000 560-65535 ", "", "9000-3000 560-65535 "},
         {"burst in HEX", "[38000]" + kBurst, "HEX", kColumnBurst, "2328-0BB8 0230-0001", "Edited",
-         "[38000]9000-3000 560-65535 ", "", "2328-0BB8 0230-0001"},
+         "[38000]9000-3000 560-65535 ", "", "2328-0BB8 0230-FFFF "},
+        {"burst with a typed end gap", "[38000]" + kBurst, "DEC", kColumnBurst, "9000-3000 560-30000",
+         "Edited", "[38000]9000-3000 560-65535 ", "", "9000-3000 560-65535 "},
+        {"HEX words above FFFF", "[38000]" + kBurst, "HEX", kColumnBurst, "2328-186A0 0230-7530", "Edited",
+         "[38000]9000-100000 560-65535 ", "", "2328-186A0 0230-FFFF "},
+        // The list reads no burst behind a carrier of fewer than five digits.
         {"burst under a short carrier", "[36k]9000-2000 560-65535 ", "DEC", kColumnBurst, "9000-4500 560-1",
-         "Edited", "[36k]" + kBurst, "", "9000-4500 560-1"},
+         "Edited", "[36k]" + kBurst, "", ""},
         {"burst of a function without data", "", "DEC", kColumnBurst, "9000-4500 560-1", "Edited",
-         "[38000]" + kBurst, "", "9000-4500 560-1"},
+         "[38000]" + kBurst, "", kBurst},
         {"NEC text", "[38000]" + kBurst, "DEC", kColumnBurst, "NEC: FB04-F708, R", "Edited",
          "[38000]" + NecFrame("560-38504 ") + "9000-2250 560-65535 ", "", "NEC: FB04-F708, R", true},
         {"description", "[38000]" + kBurst, "DEC", kColumnDescription, "  living room", "Edited",

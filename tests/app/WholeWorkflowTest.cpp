@@ -372,7 +372,7 @@ void WholeWorkflow::DefineStandardFunctions()
     QTest::keyClick(box, Qt::Key_Return);
     const int power = RowOf("POWER ON");
     EXPECT_EQ(Cell(power, 3), "38000");
-    EXPECT_EQ(Cell(power, 4), "9000-4500 560-65535");
+    EXPECT_EQ(Cell(power, 4), "9000-4500 560-65535 ");
     EXPECT_EQ(Frame()->m_undoHistory.undoList.size(), steps + 2);
 
     // "Show Standard" off: the defined function stays, the others go.
