@@ -172,6 +172,11 @@ QString SplitFunctionData(const QString &functionData, int &carrier)
     return functionData.mid(close + 1);
 }
 
+QString StoredFunctionData(int carrier, const QString &burst)
+{
+    return QString::asprintf("[%05d]", carrier) + burst;
+}
+
 void AppendPulsePair(QString &burst, int mark, int space)
 {
     burst += QString::asprintf("%d-%d ", mark, space);

@@ -28,6 +28,11 @@ QString SetEndGap(const QString &burst);
 // or negative). Data whose "]" stands before index 6 gives an empty burst.
 QString SplitFunctionData(const QString &functionData, int &carrier);
 
+// Function data as an edit stores it: the carrier with at least five digits
+// ("[%05d]", so 0 is "[00000]"), since SplitFunctionData reads no burst
+// behind a shorter one, then the burst text.
+QString StoredFunctionData(int carrier, const QString &burst);
+
 void AppendPulsePair(QString &burst, int mark, int space);
 
 QString HexWordToDecimal(const QString &word);

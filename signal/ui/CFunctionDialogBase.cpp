@@ -334,7 +334,7 @@ void CFunctionDialogBase::OnOK()
         return;
     }
     // A decimal burst is read by its shape only and may hold any character.
-    const QString data = QString::asprintf("[%d]", m_nCarrier) + burst;
+    const QString data = StoredFunctionData(m_nCarrier, burst);
     if (!StorableText::Check(data, &refusal)) {
         RefuseText(m_editData, refusal);
         return;

@@ -103,6 +103,7 @@ void CFunctionDialogBase::OnTestFunction()
     QString burst;
     if (!ReadBurst(BurstInUse(), burst))
         return;
+    // The controller gets the carrier as typed; only the stored data pads it.
     const QString functionData = QString::asprintf("[%d]", m_nCarrier) + burst;
 
     std::optional<CWaitCursor> wait(std::in_place);

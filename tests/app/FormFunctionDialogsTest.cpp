@@ -52,6 +52,15 @@ void Retype(QLineEdit *box, const QString &text)
     QTest::keyClicks(box, text);
 }
 
+// Replaces the burst text as a user does.
+void Retype(QPlainTextEdit *box, const QString &text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
 class FormFunctionDialogsTest : public FormFunctionsTest
 {
 protected:
@@ -346,6 +355,53 @@ TEST_F(FormFunctionDialogsTest, OkInHexWithOnlyTheRepeatModeChangedKeepsTheBurst
         EXPECT_EQ(record ? record->repeat : 0, -1);
         EXPECT_EQ(record ? record->data : QString(), data);
         EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
+        EXPECT_TRUE(frame->m_undoHistory.Undo());
+    }
+}
+
+// A burst typed into a function without data, whose carrier shows 0, is
+// stored behind a carrier that reads back: the list and the next dialog
+// show it.
+TEST_F(FormFunctionDialogsTest, ABurstTypedUnderCarrierZeroIsStoredSoThatItReadsBack)
+{
+    const QString typed = "2222-4500 560-560 560-65535";
+    ASSERT_TRUE(library.AddEmptyKey(4)); // "VOLUME +"
+    frame->m_bShowStandard = true;
+    Show();
+    for (Kind kind : Kinds) {
+        SCOPED_TRACE(int(kind));
+        Select("VOLUME +");
+        QString carrierShown;
+        OnNextDialog([&](CFunctionDialogBase &dialog) {
+            carrierShown = DialogControl<QLineEdit>(dialog, Ids::IDC_FREQUENCY)->text();
+            Retype(DialogControl<QPlainTextEdit>(dialog, Ids::IDC_DATA), typed);
+            ClickOk(dialog);
+        });
+        Open(kind);
+        EXPECT_EQ(carrierShown, "0");
+        const CLibraryKeyData *record = library.FindKeyByName("VOLUME +");
+        if (!record) {
+            ADD_FAILURE() << "no VOLUME +";
+            continue;
+        }
+        EXPECT_EQ(record->data, "[00000]" + typed + " ");
+        EXPECT_EQ(record->defined, 1);
+        EXPECT_EQ(Column(0, kColumnFrequency).value(record->listRow), "00000");
+        EXPECT_EQ(Column(0, kColumnBurst).value(record->listRow), typed + " ");
+
+        QString shownAgain;
+        OnNextDialog([&](CFunctionDialogBase &dialog) {
+            shownAgain = DialogControl<QPlainTextEdit>(dialog, Ids::IDC_DATA)->toPlainText();
+            ClickOn(DialogControl<QAbstractButton>(dialog, Ids::IDC_REPEAT_NONE));
+            ClickOk(dialog);
+        });
+        Open(kind);
+        EXPECT_EQ(shownAgain, typed + " ");
+        record = library.FindKeyByName("VOLUME +");
+        EXPECT_EQ(record ? record->data : QString(), "[00000]" + typed + " ");
+        EXPECT_EQ(record ? record->repeat : 0, -1);
+        EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
+        EXPECT_TRUE(frame->m_undoHistory.Undo());
         EXPECT_TRUE(frame->m_undoHistory.Undo());
     }
 }

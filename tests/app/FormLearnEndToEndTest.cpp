@@ -14,6 +14,8 @@
 #include "signal/ui/FunctionDialogIds.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -92,6 +94,40 @@ protected:
         m_ui.ChooseNextFile(path);
         m_frame->OnCommand(ID_FILE_OPEN);
         ASSERT_NE(m_frame->m_pCatalog, nullptr);
+    }
+    // Closes the program and starts it again on the file.
+    void Reopen(const QString &path, const QString &model)
+    {
+        ASSERT_TRUE(m_frame->close());
+        m_frame.reset();
+        m_frame = Start();
+        m_frame->resize(1600, 900);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Form()->MainFrame() != nullptr; }, 5000));
+        OpenFile(path);
+        ShowLibrary(model);
+    }
+    // The function's data as the file holds it.
+    QString SavedData(const QString &path, const QString &model, const QString &name) const
+    {
+        CCatalogFile file(m_frame->LibraryKeys());
+        CSLibraryManager catalog;
+        if (file.Load(path) != CCatalogFile::LoadResult::Loaded || !file.ReadInto(catalog, path))
+            return "unreadable file";
+        const int index = catalog.FindLibraryIndex(model);
+        const CLibraryKeyData *record = index >= 0 ? catalog.libraries[index]->FindKeyByName(name) : nullptr;
+        return record ? record->data : "no such function";
+    }
+    // The texts of the function's row in the shown tab.
+    FunctionRowTexts Row(const QString &name) const
+    {
+        FunctionRowTexts texts;
+        const CLibraryKeyData *record = m_frame->m_pCurrentLibrary->FindKeyByName(name);
+        const CCheckListCtrl *list = List()->List(List()->CurrentTab());
+        for (int column = 0; record && record->listRow >= 0 && column < int(texts.size()); ++column) {
+            if (const QTableWidgetItem *item = list->item(record->listRow, column))
+                texts[column] = item->text();
+        }
+        return texts;
     }
     // The next dialog is "Learn / Edit"'s, shown and driven; it ends as the
     // driver ends it.
@@ -224,14 +260,7 @@ TEST_F(FormLearnEndToEnd, AnAdjustedCodeIsSavedReadBackAndSentByTestFunction)
 
     m_frame->OnCommand(ID_FILE_SAVE);
     EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
-    ASSERT_TRUE(m_frame->close());
-    m_frame.reset();
-
-    m_frame = Start();
-    m_frame->resize(1600, 900);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Form()->MainFrame() != nullptr; }, 5000));
-    OpenFile(path);
-    ShowLibrary("TV-7");
+    Reopen(path, "TV-7");
     const CLibraryKeyData *learned = m_frame->m_pCurrentLibrary->FindKeyByName("POWER OFF");
     ASSERT_NE(learned, nullptr);
     EXPECT_EQ(learned->data, CleanNec());
@@ -281,6 +310,56 @@ TEST_F(FormLearnEndToEnd, ALearnedCodeKeepsItsDurationsAboveFFFFInAHexLibrary)
     EXPECT_EQ(waited, burst);
     EXPECT_TRUE(Form()->StopIRLearn());
     EXPECT_EQ(Power()->data, Burst) << "cancelled";
+}
+
+// "Learn / Edit" on an empty standard function shows the carrier 0; the burst
+// typed there is saved behind a carrier that reads back, so the list, the
+// next dialog and the file opened again all show it, and an OK that changes
+// only the repeat mode keeps it.
+TEST_F(FormLearnEndToEnd, ABurstTypedUnderCarrierZeroIsSavedAndReadBack)
+{
+    const QString path = WriteLibraryFile();
+    OpenFile(path);
+    ShowLibrary("TV-7");
+    Click(IDC_SHOW_STANDARD);
+    SelectFunction("VOLUME +");
+    const QString burst = "2222-4500 560-560 560-65535 ";
+    const QString data = "[00000]" + burst;
+
+    QString carrierShown;
+    OnLearnDialog([&](CDialogLearn &dialog) {
+        carrierShown = FindControl<QLineEdit>(&dialog, Ids::IDC_FREQUENCY)->text();
+        auto *box = FindControl<QPlainTextEdit>(&dialog, Ids::IDC_DATA);
+        box->setFocus();
+        QTest::keyClicks(box, burst.trimmed());
+        ClickOn(dialog.findChild<QPushButton *>("IDOK"));
+    });
+    Click(IDC_LEARN_EDIT);
+    EXPECT_EQ(carrierShown, "0");
+    m_frame->OnCommand(ID_FILE_SAVE);
+    EXPECT_EQ(SavedData(path, "TV-7", "VOLUME +"), data);
+    EXPECT_EQ(Row("VOLUME +")[kColumnFrequency], "00000");
+    EXPECT_EQ(Row("VOLUME +")[kColumnBurst], burst);
+
+    QString burstShown;
+    OnLearnDialog([&](CDialogLearn &dialog) {
+        burstShown = FindControl<QPlainTextEdit>(&dialog, Ids::IDC_DATA)->toPlainText();
+        ClickDialog(dialog, Ids::IDC_REPEAT_NONE);
+        ClickOn(dialog.findChild<QPushButton *>("IDOK"));
+    });
+    Click(IDC_LEARN_EDIT);
+    EXPECT_EQ(burstShown, burst);
+    m_frame->OnCommand(ID_FILE_SAVE);
+    EXPECT_EQ(SavedData(path, "TV-7", "VOLUME +"), data);
+    EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
+
+    Reopen(path, "TV-7");
+    Click(IDC_SHOW_STANDARD);
+    const CLibraryKeyData *kept = m_frame->m_pCurrentLibrary->FindKeyByName("VOLUME +");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->data, data);
+    EXPECT_EQ(kept->repeat, -1);
+    EXPECT_EQ(Row("VOLUME +")[kColumnBurst], burst);
 }
 
 } // namespace

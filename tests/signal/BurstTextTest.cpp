@@ -109,6 +109,29 @@ TEST(BurstText, HexAndDecimalRoundTrip)
     }
 }
 
+// Stored data keeps its burst readable whatever the carrier: a carrier of
+// fewer than five digits is padded with zeros.
+TEST(BurstText, StoredFunctionDataReadsBackWhole)
+{
+    const struct {
+        int carrier;
+        const char *data;
+    } cases[] = {
+        {0, "[00000]2222-4500 560-65535 "},       {5, "[00005]2222-4500 560-65535 "},
+        {9999, "[09999]2222-4500 560-65535 "},    {38000, "[38000]2222-4500 560-65535 "},
+        {455000, "[455000]2222-4500 560-65535 "},
+    };
+    const QString burst = QStringLiteral("2222-4500 560-65535 ");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.carrier);
+        const QString data = StoredFunctionData(c.carrier, burst);
+        EXPECT_EQ(data, QString::fromLatin1(c.data));
+        int carrier = -1;
+        EXPECT_EQ(SplitFunctionData(data, carrier), burst);
+        EXPECT_EQ(carrier, c.carrier);
+    }
+}
+
 TEST(BurstText, SetEndGapTable)
 {
     const struct {
