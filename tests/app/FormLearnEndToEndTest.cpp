@@ -146,6 +146,16 @@ protected:
             return dialog->result();
         });
     }
+    // In the open dialog learning starts, the controller sends the code, and
+    // the code fills the first slot.
+    void LearnInDialog(CDialogLearn &dialog, const QByteArray &code)
+    {
+        const int connection = m_controller.Connections();
+        ClickDialog(dialog, Ids::IDC_START_LEARNING);
+        EXPECT_TRUE(m_controller.WaitForReceived(connection, LearnStart.size()));
+        m_controller.Push(code);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.m_wndSlots[0]->m_nPairs > 0; }, 5000));
+    }
     // A library file with one television whose two functions have data.
     QString WriteLibraryFile()
     {
@@ -176,23 +186,12 @@ TEST_F(FormLearnEndToEnd, ALearnedCodeReachesTheDialogTheFormOpened)
     int slotPairs = -1;
     int slotCarrier = -1;
     bool recorded = false;
-    m_ui.HandleNextDialog([&](QDialog &shown) {
-        auto *dialog = dynamic_cast<CDialogLearn *>(&shown);
-        EXPECT_NE(dialog, nullptr);
-        if (!dialog)
-            return int(QDialog::Rejected);
-        dialog->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
-        recorded = Form()->m_pLearnDlg == dialog;
-        ClickDialog(*dialog, Ids::IDC_START_LEARNING);
-        EXPECT_TRUE(m_controller.WaitForReceived(0, LearnStart.size()));
-        m_controller.Push("/#RD[36000]9000-4500 560-65535 ");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->m_wndSlots[0]->m_nPairs > 0; }, 5000));
-        slotPairs = dialog->m_wndSlots[0]->m_nPairs;
-        slotCarrier = dialog->m_wndSlots[0]->m_nFrequency;
-        ClickDialog(*dialog, Ids::IDC_STOP_LEARNING);
-        ClickOn(dialog->findChild<QPushButton *>("IDCANCEL"));
-        return dialog->result();
+    OnLearnDialog([&](CDialogLearn &dialog) {
+        recorded = Form()->m_pLearnDlg == &dialog;
+        LearnInDialog(dialog, "/#RD[36000]9000-4500 560-65535 ");
+        slotPairs = dialog.m_wndSlots[0]->m_nPairs;
+        slotCarrier = dialog.m_wndSlots[0]->m_nFrequency;
+        ClickDialog(dialog, Ids::IDC_STOP_LEARNING);
     });
     Click(IDC_LEARN_EDIT);
 
@@ -215,14 +214,7 @@ TEST_F(FormLearnEndToEnd, ACodeLearnedBeforeTheDialogOpensFillsItsFirstSlot)
     m_controller.Push("[36000]9000-4500 560-65535 ");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Form()->m_strLearnedCode.isEmpty(); }, 5000));
     int slotCarrier = -1;
-    m_ui.HandleNextDialog([&](QDialog &shown) {
-        auto &dialog = dynamic_cast<CDialogLearn &>(shown);
-        dialog.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        slotCarrier = dialog.m_wndSlots[0]->m_nFrequency;
-        ClickOn(dialog.findChild<QPushButton *>("IDCANCEL"));
-        return dialog.result();
-    });
+    OnLearnDialog([&](CDialogLearn &dialog) { slotCarrier = dialog.m_wndSlots[0]->m_nFrequency; });
     Click(IDC_LEARN_EDIT);
     EXPECT_EQ(slotCarrier, 36000);
     EXPECT_TRUE(Form()->m_strLearnedCode.isEmpty());
@@ -239,20 +231,12 @@ TEST_F(FormLearnEndToEnd, AnAdjustedCodeIsSavedReadBackAndSentByTestFunction)
     SelectFunction("POWER OFF");
 
     QString stored;
-    m_ui.HandleNextDialog([&](QDialog &shown) {
-        auto &dialog = dynamic_cast<CDialogLearn &>(shown);
-        dialog.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        const int connection = m_controller.Connections();
-        ClickDialog(dialog, Ids::IDC_START_LEARNING);
-        EXPECT_TRUE(m_controller.WaitForReceived(connection, LearnStart.size()));
-        m_controller.Push(CapturedNec().toLatin1());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.m_wndSlots[0]->m_nPairs > 0; }, 5000));
+    OnLearnDialog([&](CDialogLearn &dialog) {
+        LearnInDialog(dialog, CapturedNec().toLatin1());
         ClickDialog(dialog, Ids::IDC_STOP_LEARNING);
         ClickDialog(dialog, AdjustToNec);
         ClickOn(dialog.findChild<QPushButton *>("IDOK"));
         stored = dialog.m_pKeyData->data;
-        return dialog.result();
     });
     Click(IDC_LEARN_EDIT);
     EXPECT_EQ(stored, CleanNec());
@@ -290,11 +274,7 @@ TEST_F(FormLearnEndToEnd, ALearnedCodeKeepsItsDurationsAboveFFFFInAHexLibrary)
 
     QString whileOpen;
     OnLearnDialog([&](CDialogLearn &dialog) {
-        const int connection = m_controller.Connections();
-        ClickDialog(dialog, Ids::IDC_START_LEARNING);
-        EXPECT_TRUE(m_controller.WaitForReceived(connection, LearnStart.size()));
-        m_controller.Push(code.toLatin1());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.m_wndSlots[0]->m_nPairs > 0; }, 5000));
+        LearnInDialog(dialog, code.toLatin1());
         whileOpen = dialog.m_wndSlots[0]->m_strBurst;
         ClickDialog(dialog, Ids::IDC_STOP_LEARNING);
     });
