@@ -7,10 +7,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFile>
 #include <QProcess>
+#include <QTest>
 #include <QToolButton>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 namespace
@@ -100,6 +103,44 @@ TEST_F(ProgramStart, SavePastTheFileSizeLimitIsReportedAndTheProgramLivesOn)
         EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
     }
     EXPECT_EQ(ReadAll(path), before);
+}
+
+// Whether the process ignores the signal, as its status in /proc says.
+std::optional<bool> IgnoresFileSizeSignal(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigIgn:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGXFSZ - 1)) & 1;
+    }
+    return std::nullopt;
+}
+
+// The program's own main ignores the signal before anything else: started
+// with the signal at its default, the real executable comes to ignore it.
+TEST(ProgramStartOfTheExecutable, TheProgramIgnoresTheFileSizeSignal)
+{
+    QProcess program;
+    program.setProgram(QStringLiteral(SOLVANE_EXECUTABLE));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.setChildProcessModifier([] {
+        struct sigaction action = {};
+        action.sa_handler = SIG_DFL;
+        sigaction(SIGXFSZ, &action, nullptr);
+    });
+    program.start();
+    ASSERT_TRUE(program.waitForStarted(10000));
+    // Until its main has run its first line; the bound is for a loaded machine.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return program.state() != QProcess::Running || IgnoresFileSizeSignal(program.processId()) == true; },
+        30000));
+    EXPECT_EQ(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished(10000);
 }
 
 } // namespace
