@@ -128,6 +128,7 @@ void CFunctionDialogBase::SetFunction(CLibraryKeyData *key)
     m_dDelay = key->delay;
     const QString burst = SplitFunctionData(key->data, m_nCarrier);
     m_strData = FormatBurstText(burst, m_strNotation);
+    m_loadedSignal = {m_nCarrier, burst};
 }
 
 void CFunctionDialogBase::OnInitDialog()
@@ -333,6 +334,13 @@ void CFunctionDialogBase::OnOK()
         ShowResult();
         return;
     }
+    // The signal the dialog was given and left as it was stays as it is
+    // stored: written anew from what the dialog read of it, a carrier the
+    // reading does not take would lose the burst.
+    if (IsSignalAsLoaded(burst)) {
+        QDialog::accept();
+        return;
+    }
     // A decimal burst is read by its shape only and may hold any character.
     const QString data = StoredFunctionData(m_nCarrier, burst);
     if (!StorableText::Check(data, &refusal)) {
@@ -341,6 +349,16 @@ void CFunctionDialogBase::OnOK()
     }
     store(key.data, data);
     QDialog::accept();
+}
+
+bool CFunctionDialogBase::IsSignalAsLoaded(const QString &burst) const
+{
+    if (m_nCarrier != m_loadedSignal.carrier)
+        return false;
+    QString loaded;
+    if (!ReadBurst(FormatBurstText(m_loadedSignal.burst, m_strNotation), loaded))
+        loaded.clear();
+    return burst == loaded;
 }
 
 void CFunctionDialogBase::RefuseText(QWidget *box, const QString &refusal)

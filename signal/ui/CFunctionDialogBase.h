@@ -100,6 +100,9 @@ protected:
     void ApplyFunctionData(const QString &functionData);
 
     void OnOK();
+    // Whether burst and the carrier shown are what the record gave the
+    // dialog, read as the dialog reads them.
+    bool IsSignalAsLoaded(const QString &burst) const;
     // OK refused a text the library file cannot hold: the reason in a box,
     // and the focus to the box that holds the text.
     void RefuseText(QWidget *box, const QString &refusal);
@@ -143,4 +146,10 @@ private:
     void SetDataText(const QString &text);
 
     bool m_bFillingData = false; // the burst edit is written by the dialog
+    // The carrier and burst of the record as SetFunction read them.
+    struct LoadedSignal {
+        int carrier = 0;
+        QString burst;
+    };
+    LoadedSignal m_loadedSignal;
 };

@@ -1,4 +1,5 @@
 #include "FormFunctionsFixture.h"
+#include "tests/support/QtPrinters.h"
 
 #include "platform/DialogControls.h"
 #include "signal/ui/CDialogLearn.h"
@@ -356,6 +357,33 @@ TEST_F(FormFunctionDialogsTest, OkInHexWithOnlyTheRepeatModeChangedKeepsTheBurst
         EXPECT_EQ(record ? record->data : QString(), data);
         EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
         EXPECT_TRUE(frame->m_undoHistory.Undo());
+    }
+}
+
+// OK after only the repeat mode changed keeps the signal as it is stored,
+// also where the dialog's reading of it would give something else: a
+// carrier of four digits from a file, which reads as no burst at all (written
+// anew, the burst would be gone), or a last space that is not the end gap.
+TEST_F(FormFunctionDialogsTest, OkWithTheSignalUntouchedKeepsItAsStored)
+{
+    const QString data[] = {"[9999]9000-4500 560-65535 ", "[38000]9000-4500 560-20000 "};
+    for (const QString &stored : data) {
+        for (Kind kind : Kinds) {
+            SCOPED_TRACE(stored.toStdString() + " " + std::to_string(int(kind)));
+            Add(Record(0, "Old", stored));
+            Show();
+            Select("Old");
+            OnNextDialog([](CFunctionDialogBase &dialog) {
+                ClickOn(DialogControl<QAbstractButton>(dialog, Ids::IDC_REPEAT_NONE));
+                ClickOk(dialog);
+            });
+            Open(kind);
+            const CLibraryKeyData *record = library.FindKeyByName("Old");
+            EXPECT_EQ(record ? record->repeat : 0, -1);
+            EXPECT_EQ(record ? record->data : QString(), stored);
+            EXPECT_TRUE(frame->m_undoHistory.Undo());
+            library.RemoveKey("Old", false);
+        }
     }
 }
 
