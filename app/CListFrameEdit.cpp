@@ -176,7 +176,8 @@ bool CListFrame::TakeEditedText(const CLibraryKeyData &record, const QString &te
     case kColumnFrequency:
         if (!IsCarrierText(text))
             return false;
-        copy.data = QLatin1Char('[') + text + QLatin1Char(']') + BurstOf(record.data);
+        copy.data = StoredCarrierPrefix(text) + BurstOf(record.data);
+        shown = FormatRowTexts(copy, m_edit.library->encrypt, m_pMainFrame->m_bProtocol)[kColumnFrequency];
         return copy.data != record.data;
     case kColumnBurst:
         if (!TakeEditedBurst(record, text, copy))
@@ -209,12 +210,13 @@ bool CListFrame::TakeEditedBurst(const CLibraryKeyData &record, const QString &t
                                                m_edit.library->encrypt));
         return false;
     }
-    // The carrier stays as it was; a function without one gets the default,
-    // or its data would read back as no signal.
-    QString carrier = CarrierPrefixOf(record.data);
-    if (carrier.isEmpty())
-        carrier = QLatin1StringView(kDefaultCarrier);
-    copy.data = carrier + burst;
+    // The carrier stays as it was, written so that the burst reads back; a
+    // function without one gets the default, or its data would read back as
+    // no signal.
+    const QString carrier = CarrierPrefixOf(record.data);
+    copy.data = (carrier.isEmpty() ? QString::fromLatin1(kDefaultCarrier)
+                                   : StoredCarrierPrefix(carrier.mid(1, carrier.size() - 2))) +
+                burst;
     return true;
 }
 

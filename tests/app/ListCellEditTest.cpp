@@ -87,8 +87,12 @@ TEST_F(ListCellEditTest, EnterStoresTheCellAsOneUndoStepThatUndoAndRedoTakeBackE
          "[38000]" + kBurst, "", "TV Power"},
         {"name of another function", "[38000]" + kBurst, "DEC", kColumnName, "Other", "Other_copy01",
          "[38000]" + kBurst, "", "Other_copy01"},
-        {"carrier", "[38000]" + kBurst, "DEC", kColumnFrequency, "36k", "Edited", "[36k]" + kBurst, "",
-         "36k"},
+        // A carrier is stored with at least five characters: the data of a
+        // shorter one reads back as no burst.
+        {"carrier", "[38000]" + kBurst, "DEC", kColumnFrequency, "36k", "Edited", "[0036k]" + kBurst, "",
+         "0036k"},
+        {"carrier of one digit", "[38000]" + kBurst, "DEC", kColumnFrequency, "5", "Edited", "[00005]" + kBurst,
+         "", "00005"},
         {"carrier after a short one", "[36k]" + kBurst, "DEC", kColumnFrequency, "38000", "Edited",
          "[38000]" + kBurst, "", "38000"},
         {"burst", "[38000]" + kBurst, "DEC", kColumnBurst, "9000-3000 560-1", "Edited",
@@ -99,9 +103,10 @@ TEST_F(ListCellEditTest, EnterStoresTheCellAsOneUndoStepThatUndoAndRedoTakeBackE
          "Edited", "[38000]9000-3000 560-65535 ", "", "9000-3000 560-65535 "},
         {"HEX words above FFFF", "[38000]" + kBurst, "HEX", kColumnBurst, "2328-186A0 0230-7530", "Edited",
          "[38000]9000-100000 560-65535 ", "", "2328-186A0 0230-FFFF "},
-        // The list reads no burst behind a carrier of fewer than five digits.
+        // A carrier of fewer than five characters (from a file) gets the
+        // zeros that let the new burst read back.
         {"burst under a short carrier", "[36k]9000-2000 560-65535 ", "DEC", kColumnBurst, "9000-4500 560-1",
-         "Edited", "[36k]" + kBurst, "", ""},
+         "Edited", "[0036k]" + kBurst, "", kBurst},
         {"burst of a function without data", "", "DEC", kColumnBurst, "9000-4500 560-1", "Edited",
          "[38000]" + kBurst, "", kBurst},
         {"NEC text", "[38000]" + kBurst, "DEC", kColumnBurst, "NEC: FB04-F708, R", "Edited",
