@@ -6,6 +6,8 @@
 #include "model/FunctionNames.h"
 #include "model/FunctionSteps.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <optional>
 
@@ -67,8 +69,10 @@ QString CloneName(const QString &name, int output)
 }
 
 // Copies a function of output 1 (or of the Shift source) into work as the
-// function target of output `output`.
-void CloneInto(CSLibrary &work, std::unique_ptr<CLibraryKeyData> copy, int target, int output)
+// function target of output `output`. made holds the names of the copies
+// this clone has made so far, and gains the new one.
+void CloneInto(CSLibrary &work, std::unique_ptr<CLibraryKeyData> copy, int target, int output,
+               QSet<QString> &made)
 {
     const QString name = CloneName(copy->name, output);
     copy->id = target;
@@ -82,14 +86,20 @@ void CloneInto(CSLibrary &work, std::unique_ptr<CLibraryKeyData> copy, int targe
         if (!slot || work.FindKeyByName(slot->name) != slot)
             return;
         copy->name = FunctionSteps::UniqueName(work, name, slot);
+        made.insert(copy->name);
         work.UpdateKey(copy.get(), slot);
         return;
     }
-    // The custom function of the output: an earlier copy of the same name
-    // gives way, and the copy goes to the end.
-    if (const CLibraryKeyData *held = work.FindKeyByName(name); held && !held->IsPlaceholder())
+    // The custom function of the output goes to the end. A copy of the same
+    // name that an earlier clone left in this output gives way; a function of
+    // that name anywhere else, the source among them, keeps its place and its
+    // name, and so does a copy this clone made: the copy then takes a name no
+    // record bears, as a paste does.
+    if (const CLibraryKeyData *held = work.FindKeyByName(name);
+        held && !held->IsPlaceholder() && InOutput(held->id, output) && !made.contains(name))
         work.RemoveKey(name, false);
     copy->name = FunctionSteps::UniqueName(work, name, nullptr);
+    made.insert(copy->name);
     work.AddKey(copy->name, copy.get(), -1);
 }
 
@@ -118,6 +128,7 @@ std::unique_ptr<CUndoStep> CloneOutput(CSLibrary &library, int output, bool shif
         return nullptr;
     // Only real functions are copied: a placeholder copied over a real
     // function of the output would take its place and lose it.
+    QSet<QString> made;
     for (const auto &function : library.Functions()) {
         if (function->IsPlaceholder())
             continue;
@@ -125,7 +136,7 @@ std::unique_ptr<CUndoStep> CloneOutput(CSLibrary &library, int output, bool shif
         if (!target)
             continue;
         if (std::unique_ptr<CLibraryKeyData> copy = library.CloneKey(function->name))
-            CloneInto(*work, std::move(copy), *target, output);
+            CloneInto(*work, std::move(copy), *target, output, made);
     }
     auto step = std::make_unique<CUndoStep>(UndoOperation::ModifiedSnapshot, UndoObjectKind::Library);
     step->AddObject(&library);
