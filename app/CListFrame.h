@@ -44,6 +44,7 @@ public:
     void FillLists(bool keepScroll) override;
     std::unique_ptr<CUndoStep> CopySelection() override;
     bool DeleteSelection() override;
+    std::unique_ptr<CUndoStep> CutSelection() override;
     bool PasteFunctions(const CUndoStep *clipboard) override;
     void ExportText() override;
     void EndCellEdit() override;

@@ -41,6 +41,25 @@ bool CListFrame::DeleteSelection()
     return true;
 }
 
+// The cut function is gone from the library once the delete has run: the
+// clipboard keeps a copy of it to paste.
+std::unique_ptr<CUndoStep> CListFrame::CutSelection()
+{
+    CSLibrary *library = CurrentLibrary();
+    if (!library)
+        return nullptr;
+    FunctionSteps::CutSteps cut = FunctionSteps::Cut(*library, m_tabControl->currentIndex());
+    if (!cut.clipboard)
+        return nullptr;
+    cut.clipboard->frame = m_pMainFrame;
+    m_pMainFrame->SetSelectionKind(kFunctionSelection);
+    if (cut.remove) {
+        cut.remove->frame = m_pMainFrame;
+        m_pMainFrame->PushUndo(std::move(cut.remove));
+    }
+    return std::move(cut.clipboard);
+}
+
 bool CListFrame::PasteFunctions(const CUndoStep *clipboard)
 {
     CSLibrary *library = CurrentLibrary();

@@ -9,6 +9,7 @@
 #include "link/ui/IDevicePropertiesView.h"
 #include "model/CSLibrary.h"
 #include "model/CUndoStep.h"
+#include "model/FunctionSteps.h"
 #include "model/RemMode.h"
 #include "platform/CCaptionBar.h"
 #include "platform/CWaitCursor.h"
@@ -140,9 +141,15 @@ void CMainFrame::OnEditCopy()
     CopyToClipboard();
 }
 
+// A cut function is no longer in its library when it is pasted: the list
+// gives the clipboard a copy of it to keep.
 void CMainFrame::OnEditCut()
 {
     CWaitCursor wait;
+    if (m_nSelectionKind == FunctionKind) {
+        m_pClipboard = m_pListFrame ? m_pListFrame->CutSelection() : nullptr;
+        return;
+    }
     CopyToClipboard();
     DeleteSelection();
 }
@@ -189,9 +196,10 @@ void CMainFrame::CopyToClipboard()
     m_pClipboard = std::move(step);
 }
 
-// A catalog copy holds its own objects. Copied IR functions are taken from
-// their library at paste time: once that library is gone (a catalog snapshot,
-// New or Open since the copy) there is nothing to paste.
+// A catalog copy holds its own objects, and so does a cut of IR functions.
+// Copied IR functions are taken from their library at paste time: once that
+// library is gone (a catalog snapshot, New or Open since the copy) there is
+// nothing to paste.
 void CMainFrame::PasteClipboard()
 {
     if (!m_pClipboard)
@@ -200,7 +208,7 @@ void CMainFrame::PasteClipboard()
         if (m_views.library)
             m_views.library->PasteItems(m_pClipboard.get());
     } else if (m_nSelectionKind == FunctionKind) {
-        if (m_pListFrame && m_pClipboard->kind == UndoObjectKind::Function && m_pClipboard->Library())
+        if (m_pListFrame && FunctionSteps::MayPaste(*m_pClipboard))
             m_pListFrame->PasteFunctions(m_pClipboard.get());
     }
 }

@@ -17,6 +17,9 @@ public:
     virtual std::unique_ptr<CUndoStep> CopySelection() = 0;
     // True when a step was made.
     virtual bool DeleteSelection() = 0;
+    // Deletes the selected functions as one step and gives the clipboard
+    // step that pastes them; null when nothing is selected.
+    virtual std::unique_ptr<CUndoStep> CutSelection() = 0;
     virtual bool PasteFunctions(const CUndoStep *clipboard) = 0;
     // Writes the library's text listing.
     virtual void ExportText() = 0;

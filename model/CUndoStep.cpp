@@ -273,8 +273,15 @@ bool CUndoStep::InsertFunctions()
         const CLibraryKeyData *record = object.Get<CLibraryKeyData>();
         if (!library->AddKey(record->name, record, position))
             return false;
+        const int inserted = library->FindKeyIndex(record->name, false);
+        // The insert leaves out once and again; the record came in with this
+        // step, whose undo takes it out whole.
+        if (keepsWholeCopies) {
+            library->functions[std::size_t(inserted)]->once = record->once;
+            library->functions[std::size_t(inserted)]->again = record->again;
+        }
         if (position >= 0)
-            position = library->FindKeyIndex(record->name, false) + 1;
+            position = inserted + 1;
     }
     for (std::size_t i = 0; i < objects.size(); ++i)
         after.push_back(UndoObject::Own(library->CloneKey(FunctionNameAt(i))));
@@ -395,6 +402,7 @@ std::unique_ptr<CUndoStep> CUndoStep::Clone() const
     copy->insertPosition = insertPosition;
     copy->m_library = m_library.Reference();
     copy->frame = frame;
+    copy->keepsWholeCopies = keepsWholeCopies;
     CSLibrary *library = Library();
     for (std::size_t i = 0; i < objects.size(); ++i) {
         UndoObject object;
@@ -408,8 +416,13 @@ std::unique_ptr<CUndoStep> CUndoStep::Clone() const
                 object = UndoObject::Own(source->CloneByJson());
             break;
         case UndoObjectKind::Function:
-            // A function deleted or cut since may have left a placeholder
-            // of its name: there is nothing to paste then.
+            if (keepsWholeCopies) {
+                if (const CLibraryKeyData *kept = objects[i].Get<CLibraryKeyData>())
+                    object = UndoObject::Own(std::make_unique<CLibraryKeyData>(*kept));
+                break;
+            }
+            // A function deleted since may have left a placeholder of its
+            // name: there is nothing to paste then.
             if (const CLibraryKeyData *record = library ? library->FindKeyByName(FunctionNameAt(i)) : nullptr;
                 record && record->defined)
                 object = UndoObject::Own(library->CloneKey(FunctionNameAt(i)));

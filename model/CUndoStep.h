@@ -46,9 +46,10 @@ public:
     bool Undo();
     // The step a paste runs: the same operation, kind, insert position,
     // library and frame, with fresh copies of the objects taken now. IR
-    // functions are copied from the library by name; brands and device
-    // types, and objects that are gone, are left out: a function is gone
-    // when only a placeholder bears its name.
+    // functions are copied from the library by name, or from the step's own
+    // copies when it keeps whole copies; brands and device types, and
+    // objects that are gone, are left out: a function is gone when only a
+    // placeholder bears its name.
     std::unique_ptr<CUndoStep> Clone() const;
     // Whether every text the step's redo would bring into the catalog can
     // be written to a library file (StorableText); error names the first
@@ -101,6 +102,12 @@ public:
     std::vector<UndoObject> after;
     int insertPosition = -1;       // where inserted IR functions go; -1 the end
     IUndoRefresh *frame = nullptr; // the views to refresh; none = no refresh
+    // The IR functions of the step are whole copies it keeps of functions
+    // that may no longer be in any library: a paste copies these rather
+    // than take the functions from the library again, and an insert gives
+    // the new function every field a file keeps, once and again too. The
+    // clipboard of a cut keeps its functions so, and so does each paste of it.
+    bool keepsWholeCopies = false;
 
 private:
     bool RefersToFreedObject() const;

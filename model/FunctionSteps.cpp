@@ -59,16 +59,38 @@ std::unique_ptr<CUndoStep> Delete(CSLibrary &library, int output)
     return step;
 }
 
+CutSteps Cut(CSLibrary &library, int output)
+{
+    std::unique_ptr<CUndoStep> remove = Delete(library, output);
+    if (!remove)
+        return {Copy(library), nullptr};
+    // The whole record, every field a file keeps, as the delete's own copy
+    // holds it.
+    auto kept = std::make_unique<CLibraryKeyData>(*SelectedFunction(library));
+    kept->unchanged = 0;
+    kept->listRow = -1;
+    auto clipboard = FunctionStep(UndoOperation::Added, library);
+    clipboard->AddObject(std::move(kept));
+    clipboard->insertPosition = -1;
+    clipboard->keepsWholeCopies = true;
+    return {std::move(clipboard), std::move(remove)};
+}
+
+bool MayPaste(const CUndoStep &clipboard)
+{
+    return clipboard.kind == UndoObjectKind::Function && (clipboard.keepsWholeCopies || clipboard.Library());
+}
+
 std::unique_ptr<CUndoStep> Paste(const CUndoStep &clipboard, CSLibrary &library, int output)
 {
-    if (clipboard.kind != UndoObjectKind::Function)
+    if (!MayPaste(clipboard))
         return nullptr;
     const CLibraryKeyData *source = clipboard.ObjectAt<CLibraryKeyData>(0);
     if (!source || source->id < 0 || FunctionOutput(source->id) != output)
         return nullptr;
     std::unique_ptr<CUndoStep> step = clipboard.Clone();
-    // The copy is taken again now: a function renamed, deleted or cut since
-    // leaves nothing to paste.
+    // After a copy the function is taken again now: one renamed or deleted
+    // since leaves nothing to paste.
     CLibraryKeyData *pasted = step ? step->ObjectAt<CLibraryKeyData>(0) : nullptr;
     if (!pasted)
         return nullptr;

@@ -24,10 +24,26 @@ std::unique_ptr<CUndoStep> Copy(CSLibrary &library);
 // `output`, the output the list shows.
 std::unique_ptr<CUndoStep> Delete(CSLibrary &library, int output);
 
+// "Cut": the step that deletes the library's selected function, as Delete
+// makes it, and the clipboard step. The cut function is gone from its
+// library once the step has run, so the clipboard keeps a whole copy of it
+// (CUndoStep::keepsWholeCopies), which every paste inserts. Without a delete
+// (no real function of output `output` selected) the clipboard is a Copy's.
+struct CutSteps {
+    std::unique_ptr<CUndoStep> clipboard;
+    std::unique_ptr<CUndoStep> remove;
+};
+CutSteps Cut(CSLibrary &library, int output);
+
+// Whether the clipboard holds IR functions a paste can still find: those a
+// cut keeps, or those of a copy while their library exists.
+bool MayPaste(const CUndoStep &clipboard);
+
 // Pastes the clipboard's function into library after its selected function
-// (at the end when none is), under a name no record bears. The function is
-// copied now from the library it was copied from; none when it is gone or
-// belongs to another output than `output`.
+// (at the end when none is), under a name no record bears. After a Copy the
+// function is copied now from the library it was copied from, as it is now;
+// after a Cut the clipboard's own copy is pasted. None when there is nothing
+// to paste or the function belongs to another output than `output`.
 std::unique_ptr<CUndoStep> Paste(const CUndoStep &clipboard, CSLibrary &library, int output);
 
 // "Add Function": a function named "New" (or the first free copy name of it),

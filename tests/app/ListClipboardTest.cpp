@@ -26,6 +26,14 @@ protected:
         QTest::keyClick(list->List(0), Qt::Key(key), modifiers);
     }
     size_t UndoSteps() const { return frame->m_undoHistory.undoList.size(); }
+    static std::string JsonOf(const CSLibrary &shown)
+    {
+        Json::Value value;
+        shown.ToJson(value, -1);
+        return WriteJsonDocument(value);
+    }
+
+    CSLibrary other; // a second model
 };
 
 TEST_F(ListClipboardTest, TwoPastesOfOneCopyAddTwoFunctionsOfTheirOwnNames)
@@ -75,8 +83,46 @@ TEST_F(ListClipboardTest, DeleteAndCutRemoveTheSelectedFunctionAsOneStep)
     EXPECT_EQ(LibraryJson(), before);
 }
 
-// The clipboard names its function; what it pastes is taken from the
-// library at the paste.
+// A cut function is no longer in its library: the clipboard keeps it, and
+// each paste brings it back, in another model too, under a name of its own.
+TEST_F(ListClipboardTest, ACutFunctionPastesIntoAnotherModelAsOftenAsPasted)
+{
+    other.model = "M1";
+    const CLibraryKeyData delta = Record(0, "Delta");
+    ASSERT_TRUE(other.AddKey(delta.name, &delta, -1));
+    const CLibraryKeyData beta = *library.FindKeyByName("Beta");
+    const std::string before = LibraryJson();
+    const std::string otherBefore = JsonOf(other);
+
+    Select("Beta");
+    Key(Qt::Key_X);
+    EXPECT_EQ(library.FindKeyByName("Beta"), nullptr);
+    frame->SelectLibrary(&other);
+    ClickCell(0, other.FindKeyByName("Delta")->listRow, kColumnName);
+    Key(Qt::Key_V);
+    Key(Qt::Key_V);
+    EXPECT_EQ(other.FunctionNames(), (QStringList{"Delta", "Beta", "Beta_copy01"}));
+    EXPECT_EQ(Column(0, kColumnName), (QStringList{"Beta", "Beta_copy01", "Delta"})); // sorted by name
+    for (const char *name : {"Beta", "Beta_copy01"}) {
+        const CLibraryKeyData *pasted = other.FindKeyByName(name);
+        EXPECT_TRUE(pasted && pasted->defined && pasted->data == beta.data) << name;
+    }
+    EXPECT_EQ(UndoSteps(), 3u);
+    const std::string pasted = JsonOf(other);
+
+    frame->OnEditUndo();
+    frame->OnEditUndo();
+    EXPECT_EQ(JsonOf(other), otherBefore);
+    frame->OnEditUndo();
+    EXPECT_EQ(LibraryJson(), before);
+    for (int i = 0; i < 3; ++i)
+        frame->OnEditRedo();
+    EXPECT_EQ(library.FindKeyByName("Beta"), nullptr);
+    EXPECT_EQ(JsonOf(other), pasted);
+}
+
+// After a copy the clipboard names its function; what it pastes is taken
+// from the library at the paste.
 TEST_F(ListClipboardTest, ACopiedFunctionThatIsGoneOrRenamedPastesNothing)
 {
     struct Case {
@@ -85,7 +131,6 @@ TEST_F(ListClipboardTest, ACopiedFunctionThatIsGoneOrRenamedPastesNothing)
     };
     const Case cases[] = {
         {"deleted", [this] { Key(Qt::Key_Delete, Qt::NoModifier); }},
-        {"cut", [this] { Key(Qt::Key_X); }},
         {"renamed",
          [this] {
              DoubleClickCell(0, library.FindKeyByName("Beta")->listRow, kColumnName);

@@ -76,6 +76,11 @@ public:
             log << "list.Delete";
             return false;
         }
+        std::unique_ptr<CUndoStep> CutSelection() override
+        {
+            log << "list.Cut";
+            return copy ? copy() : nullptr;
+        }
         bool PasteFunctions(const CUndoStep *) override
         {
             log << "list.Paste";

@@ -52,8 +52,9 @@ Edit Cut(const QString &name)
 {
     return [=](EditSession &session) {
         const CLibraryKeyData &record = session.Select(name);
-        session.clipboard = FunctionSteps::Copy(session.Library());
-        return FunctionSteps::Delete(session.Library(), FunctionOutput(record.id));
+        FunctionSteps::CutSteps cut = FunctionSteps::Cut(session.Library(), FunctionOutput(record.id));
+        session.clipboard = std::move(cut.clipboard);
+        return std::move(cut.remove);
     };
 }
 
@@ -215,18 +216,22 @@ TEST(UndoGivesBackWhatWas, ACustomNumberChosenForAStandardNameOutlivesACloneOfOu
     EXPECT_EQ(IdOf(session, "vol +"), 0);
 }
 
-// A cut function is gone from its library: a paste then finds the
-// placeholder its removal left under its name, and pastes nothing.
+// A cut function is gone from its library, and the placeholder its removal
+// left bears its name there: a paste pastes the cut function, never that
+// placeholder, whether the cut is undone or not.
 TEST(UndoGivesBackWhatWas, APasteAfterACutPastesNoPlaceholder)
 {
     EditSession session(EditSession::CatalogWith(Library("", Function("POWER ON", 1))));
     ASSERT_TRUE(session.Push(Cut(QStringLiteral("POWER ON"))(session)));
     ASSERT_TRUE(session.clipboard);
-    EXPECT_EQ(FunctionSteps::Paste(*session.clipboard, session.Library(), 0), nullptr);
-    ASSERT_TRUE(session.history.Undo());
-    std::unique_ptr<CUndoStep> paste = FunctionSteps::Paste(*session.clipboard, session.Library(), 0);
-    ASSERT_TRUE(session.Push(std::move(paste)));
-    const CLibraryKeyData *pasted = session.Library().FindKeyByName(QStringLiteral("POWER ON_copy01"));
-    ASSERT_NE(pasted, nullptr);
-    EXPECT_EQ(pasted->defined, 1);
+    for (const bool undone : {false, true}) {
+        SCOPED_TRACE(undone ? "the cut undone" : "after the cut");
+        if (undone) {
+            EXPECT_TRUE(session.history.Undo() && session.history.Undo());
+        }
+        EXPECT_TRUE(session.Push(FunctionSteps::Paste(*session.clipboard, session.Library(), 0)));
+        const CLibraryKeyData *pasted = session.Library().FindKeyByName(QStringLiteral("POWER ON_copy01"));
+        EXPECT_TRUE(pasted && pasted->defined &&
+                    pasted->data == QStringLiteral("[38000]9000-4500 560-65535 "));
+    }
 }

@@ -284,9 +284,11 @@ std::unique_ptr<CUndoStep> Session::BuildFunctionStep(const Action &action, CSLi
         return FunctionSteps::ChooseAction(library, *record, action.text);
     case Do::Delete:
         return FunctionSteps::Delete(library, action.output);
-    case Do::Cut:
-        m_clipboard = FunctionSteps::Copy(library);
-        return FunctionSteps::Delete(library, action.output);
+    case Do::Cut: {
+        FunctionSteps::CutSteps cut = FunctionSteps::Cut(library, action.output);
+        m_clipboard = std::move(cut.clipboard);
+        return std::move(cut.remove);
+    }
     case Do::Copy:
         m_clipboard = FunctionSteps::Copy(library);
         return nullptr;
@@ -294,9 +296,7 @@ std::unique_ptr<CUndoStep> Session::BuildFunctionStep(const Action &action, CSLi
         m_clipboard = FunctionSteps::Copy(library);
         [[fallthrough]];
     case Do::Paste:
-        if (!m_clipboard || !m_clipboard->Library())
-            return nullptr;
-        return FunctionSteps::Paste(*m_clipboard, library, action.output);
+        return m_clipboard ? FunctionSteps::Paste(*m_clipboard, library, action.output) : nullptr;
     case Do::CloneOutput1:
         if (action.output > library.swout)
             return nullptr;

@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"RenamedCustomThenClone",
                  {Make(Do::Rename, "TV", 0, "INPUT 3", "user 5"),
                   Make(Do::CloneOutput1, "TV", 2, "", "", 0, true)}},
-        // A paste after a cut pastes nothing: no placeholder the cut left,
-        // which the action box would then offer and take over.
+        // A paste after a cut pastes the cut function, no placeholder the
+        // cut left, which the action box would then offer and take over.
         Sequence{"PasteAfterCutThenActionOfThePaste",
                  {Make(Do::Cut, "TV2", 0, "POWER ON"), Make(Do::Paste, "TV2", 0, "V MUTE TOGGLE"),
                   Make(Do::Rename, "TV2", 0, "VIDEO MODE", "F1"),
