@@ -5,7 +5,10 @@
 #include "LibraryFixtures.h"
 
 #include "model/BuiltinTables.h"
+#include "model/CSLibraryBrand.h"
+#include "model/CSLibraryType.h"
 #include "model/FunctionNames.h"
+#include "model/TextConversion.h"
 
 #include <json/writer.h>
 
@@ -151,6 +154,47 @@ std::string Describe(const Action &action)
     return text;
 }
 
+std::optional<std::string> FunctionsAreSaved(const CSLibraryManager &catalog, const std::string &text)
+{
+    // The functions of each library of the text, by brand, device type and
+    // model as written.
+    const Json::Value document = ParseJson(text);
+    std::multimap<std::string, const Json::Value *> saved;
+    for (const Json::Value &brand : document["libraries"]) {
+        for (const Json::Value &type : brand["deviceTypes"]) {
+            for (const Json::Value &model : type["models"])
+                saved.emplace(brand["brand"].asString() + "|" + type["dtype"].asString() + "|" +
+                                  model["model"].asString(),
+                              &model["extkeys"]);
+        }
+    }
+    for (const auto &library : catalog.libraries) {
+        const std::string path = WideToStdString(library->brand ? library->brand->name : QString()) + "|" +
+                                 WideToStdString(library->type ? library->type->name : QString()) + "|" +
+                                 WideToStdString(library->model);
+        const auto [first, last] = saved.equal_range(path);
+        const qint64 idEnd = (qint64(library->swout) + 1) * kIdsPerOutput;
+        std::map<std::string, QString> keys;
+        for (const auto &record : library->Functions()) {
+            if (record->IsPlaceholder() || record->id >= idEnd)
+                continue;
+            const std::string where = path + "|" + record->name.toStdString();
+            const std::string key = WideToStdString(record->name);
+            if (StdStringToWide(key) != record->name)
+                return "the function " + where + " is saved under the name " + key;
+            if (const auto [other, added] = keys.emplace(key, record->name); !added)
+                return "the functions " + where + " and " + other->second.toStdString() +
+                       " are saved under one name";
+            const Json::Value written = record->ToJson();
+            if (std::none_of(first, last, [&](const auto &held) {
+                    return held.second->isMember(key) && (*held.second)[key] == written;
+                }))
+                return "the saved text lacks the function " + where + " " + Compact(written);
+        }
+    }
+    return std::nullopt;
+}
+
 Session::Session()
     : m_catalog(Read(kCatalog, kCatalogName)), m_import(Read(kImport, QStringLiteral("Import_IR.lib")))
 {
@@ -195,16 +239,32 @@ std::optional<std::string> Session::Apply(const Action &action)
         break;
     default: {
         const Functions before = AllFunctions();
+        const bool cut = action.what == Do::Cut;
+        // A copy or a cut takes the clipboard's place.
+        if (cut || action.what == Do::Copy || action.what == Do::Duplicate)
+            m_cut.reset();
         if (std::unique_ptr<CUndoStep> step = Build(action)) {
             fault = Push(std::move(step), action);
             if (!fault)
                 fault = CheckNothingLost(action, before);
+            const CSLibrary *library = FindLibrary(action.library);
+            const auto held =
+                library ? before.find(PathOf(*library) + "|" + action.name.toStdString()) : before.end();
+            if (!fault && cut && held != before.end())
+                m_cut = CutFunction{held->first, FunctionOutput(held->second.id), held->second.content};
         }
+        // A paste that refuses the cut function is checked too.
+        if (!fault)
+            fault = CheckCutPasted(action, before);
         break;
     }
     }
     if (!fault)
         fault = CheckState();
+    // Once for each action that changed the catalog: the rounds of undo and
+    // redo come back to the states the actions left.
+    if (!fault && std::exchange(m_changed, false))
+        fault = FunctionsAreSaved(*m_catalog, m_text);
     return fault;
 }
 
@@ -218,6 +278,7 @@ std::optional<std::string> Session::Push(std::unique_ptr<CUndoStep> step, const 
     if (m_history.undoList.size() == std::size_t(m_history.depth))
         m_undo.erase(m_undo.begin());
     m_history.Push(std::move(step));
+    m_changed = true;
     m_text = Saved(*m_catalog);
     m_undo.push_back({before, m_text});
     return std::nullopt;
@@ -231,6 +292,7 @@ std::optional<std::string> Session::Undo()
     m_undo.pop_back();
     if (!m_history.Undo())
         return std::string("an undo failed and its step was dropped");
+    m_changed = true;
     m_text = Saved(*m_catalog);
     if (m_text != sides.before)
         return "an undo did not give back what was before its step:" + Difference(m_text, sides.before);
@@ -246,6 +308,7 @@ std::optional<std::string> Session::Redo()
     m_redo.pop_back();
     if (!m_history.Redo())
         return std::string("a redo failed and its step was dropped");
+    m_changed = true;
     m_text = Saved(*m_catalog);
     if (m_text != sides.after)
         return "a redo did not give back what its step made:" + Difference(m_text, sides.after);
@@ -290,6 +353,7 @@ std::optional<std::string> Session::SaveAndReopen()
     m_catalog = Read(m_text, kCatalogName);
     if (!m_catalog)
         return std::string("a saved file did not open");
+    m_changed = true;
     m_text = Saved(*m_catalog);
     return std::nullopt;
 }
@@ -379,20 +443,20 @@ Session::Functions Session::AllFunctions() const
         for (const auto &record : library->Functions()) {
             if (!record->defined)
                 continue;
-            const QString fields = QStringList{record->data,
-                                               record->description,
-                                               record->checksum,
-                                               QString::number(record->id),
-                                               QString::number(record->once),
-                                               QString::number(record->again),
-                                               QString::number(record->param),
-                                               QString::number(record->repeat),
-                                               QString::number(record->min),
-                                               QString::number(record->show),
-                                               QString::number(record->delay, 'g', 17)}
-                                       .join(u'|');
-            functions[PathOf(*library) + "|" + record->name.toStdString()] = {record->id,
-                                                                              fields.toStdString()};
+            const QString content = QStringList{record->data,
+                                                record->description,
+                                                record->checksum,
+                                                QString::number(record->once),
+                                                QString::number(record->again),
+                                                QString::number(record->param),
+                                                QString::number(record->repeat),
+                                                QString::number(record->min),
+                                                QString::number(record->show),
+                                                QString::number(record->delay, 'g', 17)}
+                                        .join(u'|');
+            functions[PathOf(*library) + "|" + record->name.toStdString()] = {
+                record->id, content.toStdString(),
+                (QStringLiteral("id %1|").arg(record->id) + content).toStdString()};
         }
     }
     return functions;
@@ -418,9 +482,7 @@ std::optional<std::string> Session::CheckNothingLost(const Action &action, const
             break;
         case Do::CloneOutput1:
             // The copies take the place of the output's functions.
-            if (key.rfind(acted, 0) == 0 &&
-                (content.id / kIdsPerOutput == action.output ||
-                 QString::fromStdString(key).endsWith(QStringLiteral(" <%1>").arg(action.output))))
+            if (key.rfind(acted, 0) == 0 && content.id >= 0 && FunctionOutput(content.id) == action.output)
                 continue;
             break;
         case Do::DeleteLibrary:
@@ -442,7 +504,42 @@ std::optional<std::string> Session::CheckNothingLost(const Action &action, const
             return Describe(action) + " changed the function " + key + " from " + content.fields + " to " +
                    found->second.fields;
     }
+    if (action.what == Do::CloneOutput1)
+        return CheckCloneStaysInItsOutput(action, before, after);
     return std::nullopt;
+}
+
+// "Clone Output 1" adds functions to the output it copies into, and nowhere else.
+std::optional<std::string> Session::CheckCloneStaysInItsOutput(const Action &action, const Functions &before,
+                                                               const Functions &after) const
+{
+    const CSLibrary *library = FindLibrary(action.library);
+    const std::string acted = library ? PathOf(*library) + "|" : std::string();
+    for (const auto &[key, content] : after) {
+        if (key.rfind(acted, 0) != 0 || before.count(key) != 0)
+            continue;
+        if (content.id < 0 || FunctionOutput(content.id) != action.output)
+            return Describe(action) + " made the function " + key + " " + content.fields +
+                   " outside output " + std::to_string(action.output);
+    }
+    return std::nullopt;
+}
+
+// A paste after a cut brings the cut function back: a function the library
+// did not have, with every field of the cut one but its name and number.
+std::optional<std::string> Session::CheckCutPasted(const Action &action, const Functions &before) const
+{
+    if (action.what != Do::Paste || !m_cut || m_cut->output != action.output)
+        return std::nullopt;
+    const CSLibrary *library = FindLibrary(action.library);
+    if (!library)
+        return std::nullopt;
+    const std::string acted = PathOf(*library) + "|";
+    for (const auto &[key, content] : AllFunctions()) {
+        if (key.rfind(acted, 0) == 0 && before.count(key) == 0 && content.content == m_cut->content)
+            return std::nullopt;
+    }
+    return Describe(action) + " did not bring back the cut function " + m_cut->key + " " + m_cut->content;
 }
 
 } // namespace UndoRun

@@ -24,6 +24,10 @@
 // - a step loses no function the user made, but for what it deletes or
 //   replaces (a delete, a clone's copy over a function of its output, a
 //   removed library, type or brand);
+// - "Clone Output 1" changes nothing outside the output it copies into;
+// - a paste after a cut brings the cut function back;
+// - every function the catalog holds is in the text a save writes, in its
+//   library and under its own name (FunctionsAreSaved);
 // - the text a save writes opens to a catalog that saves it again alike;
 //   or, where the rules of reading a file name a brand or device type by
 //   its tables or number a custom function by its standard name, to one
@@ -79,6 +83,14 @@ struct Action {
 
 std::string Describe(const Action &action);
 
+// Whether text, what a save of catalog writes, holds every real function of
+// catalog in its library, under the function's own name and with the
+// contents the function writes; the fault names the first that it lacks.
+// A library saves no function of an output above its number of outputs.
+// A name with a character that has no byte, or two names that give one key,
+// would be saved under another name or one over the other.
+std::optional<std::string> FunctionsAreSaved(const CSLibraryManager &catalog, const std::string &text);
+
 class Session
 {
 public:
@@ -116,14 +128,25 @@ private:
 
     // Every real function of the catalog, on outputs it no longer has too,
     // by brand, device type (as reading names them), model and name: its
-    // fields as a file keeps them.
+    // fields as a file keeps them, with and without its id.
     struct Fields {
         int id = 0;
-        std::string fields;
+        std::string content; // every field but the id
+        std::string fields;  // every field
     };
     using Functions = std::map<std::string, Fields>;
     Functions AllFunctions() const;
     std::optional<std::string> CheckNothingLost(const Action &action, const Functions &before);
+    std::optional<std::string> CheckCloneStaysInItsOutput(const Action &action, const Functions &before,
+                                                          const Functions &after) const;
+    std::optional<std::string> CheckCutPasted(const Action &action, const Functions &before) const;
+
+    // The function a cut put on the clipboard, while the clipboard holds it.
+    struct CutFunction {
+        std::string key; // as AllFunctions names it
+        int output = 0;
+        std::string content;
+    };
 
     QString PickName(QRandomGenerator &random, const CSLibrary &library) const;
 
@@ -131,11 +154,13 @@ private:
     std::unique_ptr<CSLibraryManager> m_import;
     CUndoHistory m_history;
     std::unique_ptr<CUndoStep> m_clipboard;        // the function list's copy
+    std::optional<CutFunction> m_cut;              // what m_clipboard holds after a cut
     std::unique_ptr<CUndoStep> m_catalogClipboard; // the Library Explorer's copy
     QString m_current;                             // model of the current library
     std::vector<Sides> m_undo;                     // parallel to the history's lists
     std::vector<Sides> m_redo;
     std::string m_text;                         // what a save writes now
+    bool m_changed = false;                     // the catalog changed since FunctionsAreSaved last ran
     std::unordered_set<std::size_t> m_reopened; // the texts checked to reopen alike
 };
 

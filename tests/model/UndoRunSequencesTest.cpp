@@ -96,6 +96,15 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"PasteUndoneBesideAFunctionOfThePlaceholdersName",
                  {Make(Do::RenameModel, "TV2", 1, "", "AMP"), Make(Do::Cut, "AMP_copy01", 0, "POWER ON"),
                   Make(Do::Paste, "TV", 0, "INPUT P1")}},
+        // A cut function comes back with a paste, into its own library or another.
+        Sequence{"CutThenPaste",
+                 {Make(Do::Cut, "TV2", 0, "POWER ON"), Make(Do::Paste, "TV2", 0, "V MUTE TOGGLE")}},
+        Sequence{"CutThenPasteIntoAnotherLibrary",
+                 {Make(Do::Cut, "TV", 0, "INPUT P1"), Make(Do::Paste, "TV2", 0, "SHUFFLE")}},
+        // A copy into output 2 takes a name of its own rather than take the
+        // place of a function of Common/All that bears its name.
+        Sequence{"CloneOfCommonAllThenOfOutputOne",
+                 {Make(Do::CloneOutput1, "TV", 1, "", "", 0, true), Make(Do::CloneOutput1, "TV", 2, "")}},
         // Brand and device-type names that reading turns into another's:
         // saved and opened again, two libraries of one model would be one.
         Sequence{"BrandRenamedToAnotherBrandsSpelling",
