@@ -8,6 +8,7 @@
 #include "model/CSLibraryBrand.h"
 #include "model/CSLibraryType.h"
 #include "model/FunctionNames.h"
+#include "model/StorableText.h"
 #include "model/TextConversion.h"
 
 #include <json/writer.h>
@@ -268,16 +269,49 @@ std::optional<std::string> Session::Apply(const Action &action)
     return fault;
 }
 
+namespace
+{
+
+// Whether the action gives something the name it types.
+bool NamesByText(const Action &action)
+{
+    switch (action.what) {
+    case Do::Rename:
+    case Do::RenameBrand:
+    case Do::RenameType:
+    case Do::RenameModel:
+        return true;
+    case Do::EditInDialog:
+        return action.number == 0;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// The step goes through the history as the frame hands it over: a name the
+// library file cannot hold must be refused there, with nothing changed.
 std::optional<std::string> Session::Push(std::unique_ptr<CUndoStep> step, const Action &action)
 {
     const std::string before = m_text;
-    CUndoHistory::ClearList(m_history.redoList);
+    const bool full = m_history.undoList.size() == std::size_t(m_history.depth);
+    const bool unstorable = NamesByText(action) && !StorableText::Check(action.text, nullptr);
+    QString refusal;
+    if (!m_history.Do(std::move(step), &refusal)) {
+        if (refusal.isEmpty())
+            return "the step of " + Describe(action) + " was refused";
+        if (!unstorable)
+            return Describe(action) + " was refused: " + refusal.toStdString();
+        if (Saved(*m_catalog) != m_text)
+            return Describe(action) + " was refused, but the catalog changed";
+        return std::nullopt;
+    }
+    if (unstorable)
+        return Describe(action) + " took a text the library file cannot hold";
     m_redo.clear();
-    if (!step->Redo())
-        return "the step of " + Describe(action) + " was refused";
-    if (m_history.undoList.size() == std::size_t(m_history.depth))
+    if (full)
         m_undo.erase(m_undo.begin());
-    m_history.Push(std::move(step));
     m_changed = true;
     m_text = Saved(*m_catalog);
     m_undo.push_back({before, m_text});

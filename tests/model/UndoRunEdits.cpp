@@ -25,13 +25,22 @@ template <class T> const T &PickOf(QRandomGenerator &random, const std::vector<T
     return items[random.bounded(int(items.size()))];
 }
 
+// Two names of equal length whose characters are all above 255: a library
+// file cannot hold them, and written one byte a character they would be one
+// name. Every step to them must be refused.
+const std::vector<QString> &UnstorableNames()
+{
+    static const std::vector<QString> names = {QStringLiteral("Вход"), QStringLiteral("Звук")};
+    return names;
+}
+
 } // namespace
 
 // --- Making actions up ---------------------------------------------------------
 
 // A name a user may type: a standard name in any spelling and case, an input,
 // the name of another function of the library or a case variant of it, one
-// with an output's suffix, or a new one.
+// with an output's suffix, one the library file cannot hold, or a new one.
 QString Session::PickName(QRandomGenerator &random, const CSLibrary &library) const
 {
     const int number = 1 + int(random.bounded(kStandardFunctionCount));
@@ -40,10 +49,12 @@ QString Session::PickName(QRandomGenerator &random, const CSLibrary &library) co
     const auto &records = library.Functions();
     const QString other =
         records.empty() ? QStringLiteral("X") : records[random.bounded(int(records.size()))]->name;
-    switch (random.bounded(9)) {
+    switch (random.bounded(10)) {
     case 0:
     case 1:
         return QString::fromLatin1((*styles[random.bounded(4)])[number]);
+    case 8:
+        return PickOf(random, UnstorableNames());
     case 2:
         return QStringLiteral("INPUT %1").arg(1 + random.bounded(6));
     case 3:
@@ -194,16 +205,27 @@ Action Session::Generate(QRandomGenerator &random)
         action.name = brandName();
         action.text = PickOf(random, std::vector<QString>{QStringLiteral("Acme"), QStringLiteral("SONY"),
                                                           QStringLiteral("Sony"), QStringLiteral("yamaha"),
-                                                          QStringLiteral("B")});
+                                                          QStringLiteral("B"), UnstorableNames()[0],
+                                                          UnstorableNames()[1]});
         break;
     case Do::RenameType:
         action.name = typeName();
         action.text = PickOf(random, std::vector<QString>{QStringLiteral("TV"), QStringLiteral("Television"),
-                                                          QStringLiteral("receiver"), QStringLiteral("T")});
+                                                          QStringLiteral("receiver"), QStringLiteral("T"),
+                                                          UnstorableNames()[0], UnstorableNames()[1]});
         break;
     case Do::RenameModel:
-        action.text =
-            random.bounded(2) == 0 ? QStringLiteral("M") : PickOf(random, m_catalog->libraries)->model;
+        switch (random.bounded(5)) {
+        case 0:
+            action.text = PickOf(random, UnstorableNames());
+            break;
+        case 1:
+        case 2:
+            action.text = QStringLiteral("M");
+            break;
+        default:
+            action.text = PickOf(random, m_catalog->libraries)->model;
+        }
         break;
     case Do::ImportMerge: {
         const auto &libraries = m_import->libraries;
