@@ -14,9 +14,6 @@ const QString kEndGap = QStringLiteral("65535 ");
 const QString kFrameGap = QStringLiteral("38504 ");
 const QString kNecRepeatCode = QStringLiteral("9000-2250 560-65535 ");
 
-// The fewest characters of a carrier that the reading of function data takes.
-constexpr qsizetype kCarrierDigits = 5;
-
 // Lets the burst go on after its last pair.
 void OpenEndGap(QString &burst)
 {
@@ -40,11 +37,6 @@ QString BurstOf(const QString &data)
 bool IsCarrierText(const QString &text)
 {
     return ReadSignedDecimal(text) > 0 && !text.contains(u']');
-}
-
-QString StoredCarrierPrefix(const QString &text)
-{
-    return QLatin1Char('[') + text.rightJustified(kCarrierDigits, u'0') + QLatin1Char(']');
 }
 
 bool NecTextToBurst(const QString &text, QString &burst)

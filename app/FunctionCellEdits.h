@@ -26,11 +26,6 @@ QString BurstOf(const QString &data);
 // with a whole number above 0 and holds no "]", which would end the carrier early.
 bool IsCarrierText(const QString &text);
 
-// The "[carrier]" a carrier text is stored as: the text with zeros in front
-// up to five characters ("5" as "[00005]", "36k" as "[0036k]"). Function
-// data whose carrier is shorter reads back as no burst at all.
-QString StoredCarrierPrefix(const QString &text);
-
 // The burst of a NEC text as the list writes it ("NEC: FB04-F708; FB04-F708, R"):
 // each frame built by the NEC generator, frames joined by a 38504 gap, and one
 // repeat code when the last frame is followed by ", R". False when no frame

@@ -28,14 +28,14 @@ QString Quoted(const QString &text, qsizetype at)
     return shown;
 }
 
-QString Refusal(const QString &text, qsizetype at, char32_t character, int position)
+QString Refusal(const QString &text, qsizetype at, char32_t character)
 {
     const QString shown = QString::fromUcs4(&character, 1);
     const QString code = QStringLiteral("U+%1").arg(uint(character), 4, 16, QLatin1Char('0')).toUpper();
     return QStringLiteral("\"%1\" cannot be stored in the library file: its character '%2' (%3) at "
                           "position %4 is not one of the characters 0 to 255 the file holds.")
         .arg(Quoted(text, at), shown, code)
-        .arg(position);
+        .arg(at + 1);
 }
 
 bool CheckAll(std::initializer_list<const QString *> texts, QString *error)
@@ -49,11 +49,11 @@ bool CheckAll(std::initializer_list<const QString *> texts, QString *error)
 
 } // namespace
 
+// Every unit before the first one above 255 is a whole character, so the
+// position of that character is its index plus one.
 bool StorableText::Check(const QString &text, QString *error)
 {
-    int position = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        ++position;
         const QChar unit = text[i];
         if (unit.unicode() <= 0xFF)
             continue;
@@ -61,7 +61,7 @@ bool StorableText::Check(const QString &text, QString *error)
         if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             character = QChar::surrogateToUcs4(unit, text[i + 1]);
         if (error)
-            *error = Refusal(text, i, character, position);
+            *error = Refusal(text, i, character);
         return false;
     }
     return true;

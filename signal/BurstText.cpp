@@ -8,6 +8,9 @@ namespace
 const QString HEX_NOTATION = QStringLiteral("HEX");
 constexpr qsizetype MAX_FINAL_SPACE_DIGITS = 5;
 constexpr qsizetype HEX_WORD_LENGTH = 4;
+// The fewest characters between "[" and "]" with which function data is
+// read at all.
+constexpr qsizetype MIN_CARRIER_LENGTH = 5;
 constexpr std::uint64_t MAX_HEX_WORD = 0xFFFF;     // the largest number of four digits
 constexpr std::uint64_t MAX_DURATION = 0xFFFFFFFF; // durations are unsigned 32-bit
 
@@ -166,15 +169,20 @@ QString SplitFunctionData(const QString &functionData, int &carrier)
 {
     carrier = 0;
     const qsizetype close = FindCharacter(functionData, u']');
-    if (close < 6)
+    if (close < 1 + MIN_CARRIER_LENGTH)
         return QString();
     carrier = qMax(0, ReadSignedDecimal(QStringView(functionData).mid(1, close - 1)));
     return functionData.mid(close + 1);
 }
 
+QString StoredCarrierPrefix(const QString &carrierText)
+{
+    return u'[' + carrierText.rightJustified(MIN_CARRIER_LENGTH, u'0') + u']';
+}
+
 QString StoredFunctionData(int carrier, const QString &burst)
 {
-    return QString::asprintf("[%05d]", carrier) + burst;
+    return StoredCarrierPrefix(QString::number(carrier)) + burst;
 }
 
 void AppendPulsePair(QString &burst, int mark, int space)

@@ -28,9 +28,12 @@ QString SetEndGap(const QString &burst);
 // or negative). Data whose "]" stands before index 6 gives an empty burst.
 QString SplitFunctionData(const QString &functionData, int &carrier);
 
-// Function data as an edit stores it: the carrier with at least five digits
-// ("[%05d]", so 0 is "[00000]"), since SplitFunctionData reads no burst
-// behind a shorter one, then the burst text.
+// The "[carrier]" an edit stores: the carrier text with zeros in front up to
+// five characters ("0" as "[00000]", "36k" as "[0036k]", the same number
+// read), since SplitFunctionData reads no burst behind a shorter one.
+QString StoredCarrierPrefix(const QString &carrierText);
+// Function data as an edit stores it: that prefix of the carrier, then the
+// burst text.
 QString StoredFunctionData(int carrier, const QString &burst);
 
 void AppendPulsePair(QString &burst, int mark, int space);

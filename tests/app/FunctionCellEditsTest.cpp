@@ -1,7 +1,6 @@
 #include "app/FunctionCellEdits.h"
 #include "NecBursts.h"
 #include "app/FunctionListRows.h"
-#include "signal/BurstText.h"
 
 #include <gtest/gtest.h>
 
@@ -55,25 +54,6 @@ TEST(FunctionCellEdits, TheCarrierPrefixIsKeptWhateverItsLength)
         SCOPED_TRACE(c.data.toStdString());
         EXPECT_EQ(CarrierPrefixOf(c.data), c.prefix);
         EXPECT_EQ(BurstOf(c.data), c.burst);
-    }
-}
-
-// The carrier typed is stored so that the burst behind it reads back.
-TEST(FunctionCellEdits, ACarrierIsStoredWithAtLeastFiveCharacters)
-{
-    const struct {
-        QString typed;
-        QString prefix;
-        int carrier; // what the reading takes
-    } cases[] = {
-        {"5", "[00005]", 5}, {"36k", "[0036k]", 36}, {"38000", "[38000]", 38000}, {"455000", "[455000]", 455000},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        EXPECT_EQ(StoredCarrierPrefix(c.typed), c.prefix);
-        int carrier = 0;
-        EXPECT_EQ(SplitFunctionData(StoredCarrierPrefix(c.typed) + "9000-4500 ", carrier), "9000-4500 ");
-        EXPECT_EQ(carrier, c.carrier);
     }
 }
 

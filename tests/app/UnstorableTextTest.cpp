@@ -7,6 +7,7 @@
 #include "model/CSLibrary.h"
 #include "signal/ui/FunctionDialogIds.h"
 #include "tests/support/CatalogJson.h"
+#include "tests/support/TypeText.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -20,18 +21,6 @@ const QString kCyrillic = QStringLiteral("Вход");
 const QString kCyrillicOther = QStringLiteral("Звук");
 // What the refusal names of kCyrillic.
 const QString kNamedCharacter = QStringLiteral("'В' (U+0412) at position 1");
-
-// Types text as a keyboard of its script would: each character a key press
-// that carries it.
-void TypeText(QWidget *widget, const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 // Selects what the edit holds and types over it.
 void TypeOverText(QLineEdit *edit, const QString &text)

@@ -132,6 +132,26 @@ TEST(BurstText, StoredFunctionDataReadsBackWhole)
     }
 }
 
+// A carrier typed as text (the list's frequency cell) is stored so that the
+// burst behind it reads back.
+TEST(BurstText, ACarrierTextIsStoredWithAtLeastFiveCharacters)
+{
+    const struct {
+        QString typed;
+        QString prefix;
+        int carrier; // what the reading takes
+    } cases[] = {
+        {"5", "[00005]", 5}, {"36k", "[0036k]", 36}, {"38000", "[38000]", 38000}, {"455000", "[455000]", 455000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(StoredCarrierPrefix(c.typed), c.prefix);
+        int carrier = 0;
+        EXPECT_EQ(SplitFunctionData(StoredCarrierPrefix(c.typed) + "9000-4500 ", carrier), "9000-4500 ");
+        EXPECT_EQ(carrier, c.carrier);
+    }
+}
+
 TEST(BurstText, SetEndGapTable)
 {
     const struct {

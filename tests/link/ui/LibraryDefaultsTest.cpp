@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "tests/support/TypeText.h"
 
 #include <QApplication>
 
@@ -133,12 +134,7 @@ TEST_F(FormFixture, ABoxLeftShowsWhatTheLibraryHolds)
         SCOPED_TRACE(c.typed);
         Edit(c.id)->setFocus();
         QTest::keyClick(Edit(c.id), Qt::Key_A, Qt::ControlModifier);
-        for (QChar typed : QString::fromUtf8(c.typed)) {
-            if (typed.unicode() < 0x80)
-                QTest::keyClick(Edit(c.id), typed.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, Edit(c.id), Qt::Key_unknown, QString(typed), Qt::NoModifier);
-        }
+        TypeText(Edit(c.id), QString::fromUtf8(c.typed));
         EXPECT_EQ(Edit(c.id)->text(), QString::fromUtf8(c.typed));
         Edit(IDC_ALWAYS_REPEAT)->setFocus();
         EXPECT_EQ(Edit(c.id)->text(), c.shown);
