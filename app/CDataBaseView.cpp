@@ -60,11 +60,7 @@ void CDataBaseView::FillTree(bool keepScroll)
         return;
     // Every command ends a label edit before it can refill the tree; one
     // still open here goes with its item, unfinished.
-    if (m_pLabelItem) {
-        m_pLabelItem = nullptr;
-        if (CMainFrame *frame = OwnerFrame())
-            frame->m_bInPlaceEditing = 0;
-    }
+    m_pLabelItem = nullptr;
     m_bFilling = true;
     RefillTree(
         *m_wndTree, m_pCatalog, m_imageList, keepScroll, m_typeBrand,
@@ -130,24 +126,24 @@ void CDataBaseView::OnBeginLabelEdit()
     QTreeWidgetItem *item = m_wndTree->m_hFocusItem;
     if (!item)
         return;
-    if (CMainFrame *frame = OwnerFrame())
-        frame->m_bInPlaceEditing = 1;
     m_pLabelItem = item;
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     m_wndTree->editItem(item);
 }
 
-void CDataBaseView::EndLabelEdit()
+bool CDataBaseView::EndLabelEdit()
 {
-    if (m_pLabelItem && m_pLabels)
-        m_pLabels->EndEdit();
+    return !m_pLabels || m_pLabels->EndEdit();
+}
+
+QWidget *CDataBaseView::OpenLabelEditor() const
+{
+    return m_pLabels ? m_pLabels->OpenEditor() : nullptr;
 }
 
 void CDataBaseView::OnLabelEditCancelled()
 {
     m_pLabelItem = nullptr;
-    if (CMainFrame *frame = OwnerFrame())
-        frame->m_bInPlaceEditing = 0;
 }
 
 void CDataBaseView::OnToolBarCommand(int id)

@@ -31,7 +31,8 @@ public:
     std::unique_ptr<CUndoStep> CopySelection(int kind) override;
     bool DeleteSelection(int kind) override;
     bool PasteItems(const CUndoStep *clipboard) override;
-    void EndLabelEdit() override;
+    bool EndLabelEdit() override;
+    QWidget *OpenLabelEditor() const override;
 
     // The tree's commands.
     void OnSelChanged();

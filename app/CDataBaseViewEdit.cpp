@@ -45,8 +45,6 @@ QString CDataBaseView::CleanLabel(const QString &text)
 void CDataBaseView::OnEndLabelEdit(QTreeWidgetItem *item, const QString &text)
 {
     CMainFrame *frame = OwnerFrame();
-    if (frame)
-        frame->m_bInPlaceEditing = 0;
     const QString name = CleanLabel(text);
     if (name.isEmpty() || !item || !frame || !m_pCatalog)
         return;
@@ -71,8 +69,6 @@ void CDataBaseView::EditLabelAgain(QTreeWidgetItem *item, const QString &text)
 {
     if (!m_wndTree || !m_pLabels)
         return;
-    if (CMainFrame *frame = OwnerFrame())
-        frame->m_bInPlaceEditing = 1;
     m_pLabelItem = item;
     m_pLabels->EditWithText(text, [this, item] { m_wndTree->editItem(item); });
 }

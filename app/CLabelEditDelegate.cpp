@@ -23,23 +23,34 @@ QWidget *CLabelEditDelegate::createEditor(QWidget *parent, const QStyleOptionVie
                                           const QModelIndex &index) const
 {
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto *line = qobject_cast<QLineEdit *>(editor))
-        line->setMaxLength(m_maxLength);
+    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        const qsizetype shown =
+            m_againText ? m_againText->size() : index.data(Qt::EditRole).toString().size();
+        line->setMaxLength(int(qMax<qsizetype>(m_maxLength, shown)));
+    }
     m_committed = false;
     m_editor = editor;
     return editor;
 }
 
-void CLabelEditDelegate::EndEdit()
+bool CLabelEditDelegate::EndEdit()
 {
-    if (!m_editor)
-        return;
+    QWidget *editor = OpenEditor();
+    if (!editor)
+        return true;
     // What Enter does, without waiting for the event loop: the view takes
     // the text, then closes the editor, and OnCloseEditor reports the edit.
-    QWidget *editor = m_editor;
     m_editor = nullptr;
     emit commitData(editor);
     emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    return OpenEditor() == nullptr;
+}
+
+QWidget *CLabelEditDelegate::OpenEditor() const
+{
+    // The view hides an editor it lets go of, also when it closes one
+    // itself (a new current item, a rebuilt tree), and deletes it later.
+    return m_editor && !m_editor->isHidden() ? m_editor.data() : nullptr;
 }
 
 void CLabelEditDelegate::EditWithText(const QString &text, const std::function<void()> &openEditor)

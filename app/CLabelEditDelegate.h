@@ -12,12 +12,15 @@ class QAbstractItemView;
 // Edits a tree item's label in place for a pane that decides itself what a
 // new label means: the typed text never goes into the item; once the editor
 // has closed, labelEdited reports the item and the text, or labelEditCancelled
-// that there is none.
+// that there is none. An edit is open while its editor lives and shows,
+// however the view closed it.
 class CLabelEditDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    // Makes the view's delegate one that limits labels to maxLength characters.
+    // Makes the view's delegate one that limits labels to maxLength
+    // characters as they are typed. A label already longer is shown whole,
+    // and may be shortened, never cut by the editor.
     static CLabelEditDelegate *Install(QAbstractItemView *view, int maxLength);
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -26,7 +29,11 @@ public:
 
     // Ends an edit still open as Enter would: the text is handed over and
     // the editor closes, before this returns. Nothing without an open edit.
-    void EndEdit();
+    // False when an edit is open afterwards: the pane refused the text and
+    // opened the editor again with it.
+    bool EndEdit();
+    // The editor of the edit open now, else null.
+    QWidget *OpenEditor() const;
     // Runs openEditor, which opens a label editor of the view; that editor
     // holds text instead of the label: a text the pane refused, for the
     // user to mend.

@@ -142,6 +142,7 @@ void CListFrame::FillLists(bool keepScroll)
     if (m_bCommitting)
         return;
     // An editor would stay over a row that may now show another function.
+    // One whose text is refused stays open, and follows its function below.
     EndCellEdit();
     // Removing or adding tabs makes the tab bar report changes of its
     // current tab, -1 among them; none of them is the user's.
@@ -157,6 +158,7 @@ void CListFrame::FillLists(bool keepScroll)
                 list->setRowCount(0);
         m_nCurrentTab = 0;
         m_bFilling = false;
+        FollowOpenEditor();
         return;
     }
 
@@ -209,6 +211,7 @@ void CListFrame::FillLists(bool keepScroll)
         library->SelectKey(QString());
     }
     m_bFilling = false;
+    FollowOpenEditor();
 }
 
 void CListFrame::FormatRow(CLibraryKeyData *record, const QString &notation, int k, int row)

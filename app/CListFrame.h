@@ -47,7 +47,8 @@ public:
     std::unique_ptr<CUndoStep> CutSelection() override;
     bool PasteFunctions(const CUndoStep *clipboard) override;
     void ExportText() override;
-    void EndCellEdit() override;
+    bool EndCellEdit() override;
+    QWidget *OpenEditor() const override;
 
     // ICheckListOwner; rows are those of the current tab's list.
     QColor GetRowTextColor(int row) override;
@@ -58,18 +59,19 @@ public:
     // Opens the editor of a cell (CListFrameEdit.cpp).
     void BeginCellEdit(int row, int column) override;
 
+    // What became of the text of an edit box: a step was pushed (or the
+    // name typed is the function's own); nothing was stored; or it was
+    // refused with a box that said why, and stays in the edit box to be
+    // mended.
+    enum class TextCommit { Stored, Dropped, Refused };
     // The text of the edit box, and the entry picked in the action
     // drop-down: each change becomes one undo step on the function the edit
-    // was opened on. CommitTextEdit is true when a step was pushed or the
-    // name typed is the function's own; CommitComboEdit when a step was pushed.
-    bool CommitTextEdit(const QString &text);
+    // was opened on. CommitComboEdit is true when a step was pushed.
+    TextCommit CommitTextEdit(const QString &text);
     bool CommitComboEdit(int index);
-    // For the editors: the frame's in-place-editing flag, and the focus back
-    // to the list they were opened on.
-    void SetInPlaceEditing(bool editing);
+    // For the editors: the focus back to the list they were opened on.
     void FocusEditedList();
-    // An editor has ended: the frame's flag goes off, and the editor is
-    // hidden and deleted after the current event.
+    // An editor has ended: it is hidden and deleted after the current event.
     void CloseEditor(QWidget *editor);
 
     // After a dialog of the form closed: the function of the next row of the
@@ -122,15 +124,17 @@ private:
     CLibraryKeyData *EditedRecord() const;
     void OpenEditBox(CCheckListCtrl *list, const QRect &cell, const QString &text);
     void OpenActionBox(CCheckListCtrl *list, const QRect &cell, const CLibraryKeyData &record);
-    // Carries a column's text into copy; false when it leaves nothing to store.
-    bool TakeEditedText(const CLibraryKeyData &record, const QString &text, CLibraryKeyData &copy,
-                        QString &shown);
-    bool TakeEditedBurst(const CLibraryKeyData &record, const QString &text, CLibraryKeyData &copy);
+    // Carries a column's text into copy: Stored when there is something to
+    // store, Dropped when not, Refused after a box that said why.
+    TextCommit TakeEditedText(const CLibraryKeyData &record, const QString &text, CLibraryKeyData &copy,
+                              QString &shown);
+    TextCommit TakeEditedBurst(const CLibraryKeyData &record, const QString &text, CLibraryKeyData &copy);
     // Hands an edit's step to the frame without the refill it asks for;
     // false when the frame refused it.
     bool PushModified(std::unique_ptr<CUndoStep> step);
-    // An edit box over the edited cell of record once more, holding text.
-    void EditCellAgain(const CLibraryKeyData &record, const QString &text);
+    // After a refill: an edit box still open moves over its function's row,
+    // or, when no row of the shown tab holds the function, ends unstored.
+    void FollowOpenEditor();
     // Puts text into the cell of the edited function's row, when its list shows it.
     void ShowEditedCell(const CLibraryKeyData &record, const QString &text);
 

@@ -12,6 +12,7 @@
 #include "model/CUndoStep.h"
 #include "model/FunctionNames.h"
 #include "model/FunctionSteps.h"
+#include "model/StorableText.h"
 #include "platform/ModalUi.h"
 #include "signal/BurstText.h"
 
@@ -58,9 +59,8 @@ void CListFrame::BeginCellEdit(int row, int column)
     }
 
     // One editor at a time: one still open ends as a loss of focus would,
-    // and stays when its text cannot be stored.
-    EndCellEdit();
-    if (m_pEditBox)
+    // and stays when its text is refused.
+    if (!EndCellEdit())
         return;
     const QString text = FormatRowTexts(*record, library->encrypt, m_pMainFrame->m_bProtocol)[column];
     m_edit = {library, library->lifeToken.Watch(), record->name, column, m_nEditTab, text};
@@ -91,27 +91,28 @@ void CListFrame::OpenActionBox(CCheckListCtrl *list, const QRect &cell, const CL
     box->showPopup();
 }
 
-void CListFrame::EndCellEdit()
+bool CListFrame::EndCellEdit()
 {
-    if (m_pEditBox)
-        m_pEditBox->EndEdit();
+    if (m_pEditBox && !m_pEditBox->EndEdit())
+        return false;
     if (m_pActionBox)
         m_pActionBox->Dismiss();
+    return OpenEditor() == nullptr;
 }
 
-void CListFrame::SetInPlaceEditing(bool editing)
+QWidget *CListFrame::OpenEditor() const
 {
-    if (m_pMainFrame)
-        m_pMainFrame->m_bInPlaceEditing = editing ? 1 : 0;
+    if (m_pEditBox)
+        return m_pEditBox;
+    return m_pActionBox;
 }
 
 void CListFrame::CloseEditor(QWidget *editor)
 {
     if (editor == m_pEditBox)
         m_pEditBox = nullptr;
-    // An editor opened again in its place keeps the flag on.
-    if (!m_pEditBox)
-        SetInPlaceEditing(false);
+    if (editor == m_pActionBox)
+        m_pActionBox = nullptr;
     editor->hide();
     editor->deleteLater();
 }
@@ -129,72 +130,84 @@ CLibraryKeyData *CListFrame::EditedRecord() const
     return m_edit.library->FindKeyByName(m_edit.name);
 }
 
-bool CListFrame::CommitTextEdit(const QString &text)
+CListFrame::TextCommit CListFrame::CommitTextEdit(const QString &text)
 {
     CLibraryKeyData *record = m_pMainFrame ? EditedRecord() : nullptr;
     if (!record)
-        return false;
+        return TextCommit::Dropped;
     // A cell left as it was stores nothing: reading its text back could
     // change the data (a burst shown as NEC text, or one whose last space is
     // not the end gap).
     if (text == m_edit.initialText)
-        return false;
+        return TextCommit::Dropped;
+    // Named as it was typed, before it is read as a name, a carrier or a
+    // burst: cleaning the text drops no character the file cannot hold.
+    QString refusal;
+    if (!StorableText::Check(text, &refusal)) {
+        MessageBox::Show(this, refusal, QString(), MessageButtons::Ok, MessageIcon::Warning);
+        return TextCommit::Refused;
+    }
     const QString cleaned = CleanCellText(text);
     if (m_edit.column == kColumnName && cleaned == record->name)
-        return true;
+        return TextCommit::Stored;
     std::unique_ptr<CLibraryKeyData> copy = m_edit.library->CloneKey(record->name);
+    if (!copy)
+        return TextCommit::Dropped;
     QString shown;
-    if (!copy || !TakeEditedText(*record, cleaned, *copy, shown))
-        return false;
+    const TextCommit taken = TakeEditedText(*record, cleaned, *copy, shown);
+    if (taken != TextCommit::Stored)
+        return taken;
     const bool selected = m_edit.library->selectedName == record->name;
     const QString newName = copy->name;
-    // A text the library file cannot hold has been named to the user: it
-    // stays in an editor over its cell, to be mended.
-    if (!PushModified(FunctionSteps::Modify(*m_edit.library, *record, std::move(copy)))) {
-        EditCellAgain(*record, text);
-        return false;
-    }
+    // What the frame refuses has been named to the user: it stays in the
+    // edit box, to be mended.
+    if (!PushModified(FunctionSteps::Modify(*m_edit.library, *record, std::move(copy))))
+        return TextCommit::Refused;
     // A renamed function stays the selected one.
     if (selected)
         m_edit.library->SelectKey(newName);
     ShowEditedCell(*record, shown);
-    return true;
+    return TextCommit::Stored;
 }
 
-bool CListFrame::TakeEditedText(const CLibraryKeyData &record, const QString &text, CLibraryKeyData &copy,
-                                QString &shown)
+CListFrame::TextCommit CListFrame::TakeEditedText(const CLibraryKeyData &record, const QString &text,
+                                                  CLibraryKeyData &copy, QString &shown)
 {
+    const auto storedIf = [](bool changed) { return changed ? TextCommit::Stored : TextCommit::Dropped; };
     shown = text;
     switch (m_edit.column) {
     case kColumnName:
         // A function without a name could never be selected again.
         if (text.isEmpty())
-            return false;
+            return TextCommit::Dropped;
         copy.name = m_edit.library->MakeCopyName(text);
         shown = copy.name;
-        return copy.name != record.name;
+        return storedIf(copy.name != record.name);
     case kColumnFrequency:
         if (!IsCarrierText(text))
-            return false;
+            return TextCommit::Dropped;
         copy.data = StoredCarrierPrefix(text) + BurstOf(record.data);
         shown = FormatRowTexts(copy, m_edit.library->encrypt, m_pMainFrame->m_bProtocol)[kColumnFrequency];
-        return copy.data != record.data;
-    case kColumnBurst:
-        if (!TakeEditedBurst(record, text, copy))
-            return false;
+        return storedIf(copy.data != record.data);
+    case kColumnBurst: {
+        const TextCommit taken = TakeEditedBurst(record, text, copy);
+        if (taken != TextCommit::Stored)
+            return taken;
         // The cell shows what the function now holds, as the list shows it:
         // the reading ends the burst with the end gap and may change more.
         shown = FormatRowTexts(copy, m_edit.library->encrypt, m_pMainFrame->m_bProtocol)[kColumnBurst];
-        return copy.data != record.data;
+        return storedIf(copy.data != record.data);
+    }
     case kColumnDescription:
         copy.description = text;
-        return copy.description != record.description;
+        return storedIf(copy.description != record.description);
     default:
-        return false;
+        return TextCommit::Dropped;
     }
 }
 
-bool CListFrame::TakeEditedBurst(const CLibraryKeyData &record, const QString &text, CLibraryKeyData &copy)
+CListFrame::TextCommit CListFrame::TakeEditedBurst(const CLibraryKeyData &record, const QString &text,
+                                                   CLibraryKeyData &copy)
 {
     bool ok = true;
     QString burst;
@@ -202,13 +215,11 @@ bool CListFrame::TakeEditedBurst(const CLibraryKeyData &record, const QString &t
         ok = NecTextToBurst(text, burst);
     else
         burst = ParseBurstText(text, m_edit.library->encrypt, ok);
-    // A text that reads as no pair at all is no burst either.
+    // A text that reads as no pair at all is no burst either. It stays in
+    // the edit box as typed, to be mended.
     if (!ok || (burst.isEmpty() && !text.isEmpty())) {
         MessageBox::Show(this, kWrongFormat);
-        const qsizetype close = CarrierEnd(record.data);
-        ShowEditedCell(record, FormatBurstText(close >= 0 ? record.data.mid(close + 1) : QString(),
-                                               m_edit.library->encrypt));
-        return false;
+        return TextCommit::Refused;
     }
     // The carrier stays as it was, written so that the burst reads back; a
     // function without one gets the default, or its data would read back as
@@ -217,7 +228,7 @@ bool CListFrame::TakeEditedBurst(const CLibraryKeyData &record, const QString &t
     copy.data = (carrier.isEmpty() ? QString::fromLatin1(kDefaultCarrier)
                                    : StoredCarrierPrefix(carrier.mid(1, carrier.size() - 2))) +
                 burst;
-    return true;
+    return TextCommit::Stored;
 }
 
 bool CListFrame::CommitComboEdit(int index)
@@ -242,12 +253,18 @@ bool CListFrame::PushModified(std::unique_ptr<CUndoStep> step)
     return m_pMainFrame->PushUndo(std::move(step));
 }
 
-void CListFrame::EditCellAgain(const CLibraryKeyData &record, const QString &text)
+void CListFrame::FollowOpenEditor()
 {
-    CCheckListCtrl *list = List(m_edit.tab);
-    if (!list || m_edit.library != CurrentLibrary() || record.listRow < 0 || record.listRow >= list->rowCount())
+    if (!m_pEditBox)
         return;
-    OpenEditBox(list, list->visualRect(list->model()->index(record.listRow, m_edit.column)), text);
+    const CLibraryKeyData *record = EditedRecord();
+    CCheckListCtrl *list = List(m_edit.tab);
+    if (record && list && m_edit.library == CurrentLibrary() && m_edit.tab == m_nCurrentTab &&
+        record->listRow >= 0 && record->listRow < list->rowCount()) {
+        m_pEditBox->setGeometry(list->visualRect(list->model()->index(record->listRow, m_edit.column)));
+        return;
+    }
+    m_pEditBox->Cancel();
 }
 
 void CListFrame::ShowEditedCell(const CLibraryKeyData &record, const QString &text)

@@ -18,6 +18,7 @@
 #include "platform/CCommandBarState.h"
 #include "platform/CDockPaneManager.h"
 #include "platform/CFrameStatusBar.h"
+#include "platform/CInPlaceEditGuard.h"
 #include "platform/CKeyRouter.h"
 #include "platform/CProfileFile.h"
 #include "platform/CRibbonBar.h"
@@ -113,6 +114,12 @@ CMainFrame::CMainFrame()
 // then the history and the clipboard: their steps refer to the catalog.
 CMainFrame::~CMainFrame()
 {
+    // An edit still open goes with the window, unstored: its editor loses
+    // the focus as the window goes, and finds no frame to hand its text to.
+    if (auto *list = findChild<CListFrame *>())
+        list->SetMainFrame(nullptr);
+    for (CPaneView *pane : findChildren<CPaneView *>())
+        pane->SetOwnerFrame(nullptr);
     DisconnectController();
     m_undoHistory.Destroy();
     m_pClipboard.reset();
@@ -143,6 +150,8 @@ bool CMainFrame::Create()
     m_keyRouter = new CKeyRouter(this);
     m_keyRouter->setObjectName(QStringLiteral("keyRouter"));
     connect(m_keyRouter, &CKeyRouter::commandTriggered, this, &CMainFrame::OnCommand);
+    new CInPlaceEditGuard([this] { return OpenInPlaceEditor(); }, [this] { return EndInPlaceEditing(); },
+                          this);
     CCommandBarState().Load(*m_pRibbon, m_keyRouter->Accelerators());
 
     CreatePanes();
@@ -403,9 +412,8 @@ bool CMainFrame::OnClose()
 {
     // Edits not yet saved, a label or a cell still being edited among them:
     // the user may save them, drop them or keep the window. An edit whose
-    // text the library file cannot hold stays open, and so does the window.
-    EndInPlaceEditing();
-    if (m_bInPlaceEditing)
+    // text is refused stays open, and so does the window.
+    if (!EndInPlaceEditing())
         return false;
     if (m_undoHistory.IsModified() && !QuerySave())
         return false;

@@ -126,9 +126,16 @@ public:
     // Ends a label edit of the "Library Explorer" or a cell edit of the
     // function list still open, as Enter would. Every command runs it first
     // (the ribbon, the bound keys, the panes' toolbars, the form's buttons,
-    // closing): what was typed becomes a step of the library before a
-    // command asks about unsaved edits, copies the catalog or moves rows.
-    void EndInPlaceEditing() override;
+    // closing, a mouse press outside the editor): what was typed becomes a
+    // step of the library before a command asks about unsaved edits, copies
+    // the catalog or moves rows. False when the text was refused with a box
+    // that said why: its editor stays open with it, and the command does
+    // not go on.
+    bool EndInPlaceEditing() override;
+    // The editor of the label or cell edit open now, else null. An edit is
+    // open while its editor lives.
+    QWidget *OpenInPlaceEditor() const;
+    bool InPlaceEditing() const { return OpenInPlaceEditor() != nullptr; }
 
     void SetViews(const Views &views) { m_views = views; }
     const Views &FrameViews() const { return m_views; }
@@ -211,7 +218,6 @@ public:
     bool m_bQuiet = true;
     bool m_bShowStandard = false;
     bool m_bProtocol = false;
-    int m_bInPlaceEditing = 0;
     bool m_bAckReceived = false;
     CTcpClient m_tcpClient;
 

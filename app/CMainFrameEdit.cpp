@@ -92,17 +92,24 @@ constexpr int FunctionKind = int(UndoObjectKind::Function);
 // only once the command runs: an edit still open would be handed over too
 // late, after the command had looked at the undo list or copied the catalog,
 // or into whatever row the command moved under it.
-void CMainFrame::EndInPlaceEditing()
+bool CMainFrame::EndInPlaceEditing()
 {
-    if (m_views.library)
-        m_views.library->EndLabelEdit();
-    if (m_pListFrame)
-        m_pListFrame->EndCellEdit();
+    if (m_views.library && !m_views.library->EndLabelEdit())
+        return false;
+    return !m_pListFrame || m_pListFrame->EndCellEdit();
+}
+
+QWidget *CMainFrame::OpenInPlaceEditor() const
+{
+    if (QWidget *label = m_views.library ? m_views.library->OpenLabelEditor() : nullptr)
+        return label;
+    return m_pListFrame ? m_pListFrame->OpenEditor() : nullptr;
 }
 
 void CMainFrame::OnCommand(int id)
 {
-    EndInPlaceEditing();
+    if (!EndInPlaceEditing())
+        return;
     for (const Command &command : Commands) {
         if (command.id == id) {
             (this->*command.handler)();
@@ -355,7 +362,8 @@ KeyRoute CMainFrame::PreTranslateKey(QKeyEvent *event)
     // The listing goes out and the key still reaches the bound commands.
     if (control && event->key() == Qt::Key_E) {
         if (m_bProtocol && m_pListFrame) {
-            EndInPlaceEditing();
+            if (!EndInPlaceEditing())
+                return KeyRoute::Handled;
             m_pListFrame->ExportText();
         }
         return KeyRoute::Pass;
@@ -363,12 +371,12 @@ KeyRoute CMainFrame::PreTranslateKey(QKeyEvent *event)
     for (const KeyCommand &command : KeyCommands) {
         if (command.key != event->key() || (command.modifier == Modifier::Control && !control))
             continue;
-        if (command.guard == KeyGuard::SelectionView && (m_bInPlaceEditing || !FocusIsInSelectionView()))
+        if (command.guard == KeyGuard::SelectionView && (InPlaceEditing() || !FocusIsInSelectionView()))
             return KeyRoute::Pass;
         // Undo and redo while a label is edited: the new name is a step
         // first, which the undo then takes back.
-        EndInPlaceEditing();
-        (this->*command.handler)();
+        if (EndInPlaceEditing())
+            (this->*command.handler)();
         return KeyRoute::Handled;
     }
     return KeyRoute::Pass;

@@ -3,9 +3,9 @@
 #include "app/CMainFrame.h"
 
 #include "app/CDialogIsSave.h"
-#include "link/ui/IDevicePropertiesView.h"
 #include "app/IImportExplorerView.h"
 #include "app/ILibraryExplorerView.h"
+#include "link/ui/IDevicePropertiesView.h"
 #include "model/CCatalogFile.h"
 #include "model/CSLibraryManager.h"
 #include "model/RemMode.h"
@@ -118,15 +118,19 @@ void CMainFrame::OnFileNew()
         return;
     const QString title = QStringLiteral("Create New Library");
     QString folder, name;
-    if (!RunFileDialog(this, LibraryDialog(FileDialogMode::Save, title, NewFilter, g_strLibraryFolder),
-                       folder, name))
-        return;
-    // A project's brand is named after its file, and must be a name the
-    // file can hold.
-    QString refusal;
-    if ((RemMode || IsRemoteProjectName(name)) && !StorableText::Check(ProjectBrand(name), &refusal)) {
+    QString initialPath = g_strLibraryFolder;
+    for (;;) {
+        if (!RunFileDialog(this, LibraryDialog(FileDialogMode::Save, title, NewFilter, initialPath), folder,
+                           name))
+            return;
+        // A project's brand is named after its file, and must be a name the
+        // file can hold: after the box the dialog comes back with the name
+        // chosen, to be mended.
+        QString refusal;
+        if (!(RemMode || IsRemoteProjectName(name)) || StorableText::Check(ProjectBrand(name), &refusal))
+            break;
         MessageBox::Show(this, refusal, title, MessageButtons::Ok, MessageIcon::Warning);
-        return;
+        initialPath = folder + name;
     }
     if (IsRemoteProjectName(name)) {
         RemMode = true;

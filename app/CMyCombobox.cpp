@@ -18,7 +18,6 @@ CMyCombobox::CMyCombobox(CListFrame *owner, const QStringList *names, QWidget *p
     connect(this, &QComboBox::activated, this, &CMyCombobox::OnActivated);
     show();
     setFocus(Qt::OtherFocusReason);
-    m_pOwner->SetInPlaceEditing(true);
 }
 
 CMyCombobox::~CMyCombobox() = default;

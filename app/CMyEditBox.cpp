@@ -4,6 +4,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -17,10 +18,7 @@ CMyEditBox::CMyEditBox(CListFrame *owner, const QString &text, QWidget *parent)
     setText(text);
     selectAll();
     show();
-    // The focus first: the editor it takes it from ends its edit and
-    // switches the flag off on the way.
     setFocus(Qt::OtherFocusReason);
-    m_pOwner->SetInPlaceEditing(true);
 }
 
 CMyEditBox::~CMyEditBox() = default;
@@ -44,13 +42,9 @@ void CMyEditBox::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
-        // Marked first: the focus leaves the box before the list has the text.
-        m_bCommitted = true;
-        {
-            const QString typed = text();
-            m_pOwner->FocusEditedList();
-            m_pOwner->CommitTextEdit(typed);
-        }
+        if (!HandOver())
+            return;
+        m_pOwner->FocusEditedList();
         Close();
         return;
     case Qt::Key_Escape:
@@ -72,27 +66,52 @@ void CMyEditBox::keyPressEvent(QKeyEvent *event)
 void CMyEditBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason)
+    // The box of a refusal takes the focus while the list has the text.
+    if (event->reason() == Qt::PopupFocusReason || m_bHandingOver)
         return;
-    HandOver();
-    Close();
+    if (HandOver())
+        Close();
 }
 
-void CMyEditBox::EndEdit()
+bool CMyEditBox::EndEdit()
 {
-    HandOver();
+    if (!HandOver())
+        return false;
+    if (hasFocus())
+        m_pOwner->FocusEditedList();
+    Close();
+    return true;
+}
+
+void CMyEditBox::Cancel()
+{
+    // While the list has the text, the hand-over decides how the edit ends.
+    if (m_bHandingOver)
+        return;
+    m_bCancelled = true;
     if (hasFocus())
         m_pOwner->FocusEditedList();
     Close();
 }
 
-void CMyEditBox::HandOver()
+bool CMyEditBox::HandOver()
 {
     if (m_bCommitted || m_bCancelled)
-        return;
-    // A box shown by the commit takes the focus; the edit is over by then.
+        return true;
+    // Asked again while a box of the hand-over is up: the edit goes on.
+    if (m_bHandingOver)
+        return false;
+    CListFrame::TextCommit result;
+    {
+        const QScopedValueRollback handingOver(m_bHandingOver, true);
+        result = m_pOwner->CommitTextEdit(text());
+    }
+    if (result == CListFrame::TextCommit::Refused) {
+        setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     m_bCommitted = true;
-    m_pOwner->CommitTextEdit(text());
+    return true;
 }
 
 void CMyEditBox::Close()

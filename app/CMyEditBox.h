@@ -12,9 +12,13 @@ class CListFrame;
 // stay in the box: the frame's shortcuts never see them while it is open.
 // No key goes on from the box to the list under it.
 //
+// A text the list refuses with a box (one the library file cannot hold, a
+// burst that does not read) stays in the box, which keeps the focus for the
+// user to mend it or give it up with Esc.
+//
 // The box lives only while the cell is edited: once it has ended, it hides
-// and deletes itself after the current event. While it is open the main
-// frame's in-place-editing flag is on.
+// and deletes itself after the current event, never while one of its own
+// calls runs (the refusal's box runs an event loop inside them).
 class CMyEditBox : public QLineEdit, public IKeyPreTranslator
 {
     Q_OBJECT
@@ -24,8 +28,11 @@ public:
     ~CMyEditBox() override;
 
     // Ends the edit as a loss of focus would: the text is handed over unless
-    // the edit has ended already.
-    void EndEdit();
+    // the edit has ended already. False when the text was refused: the box
+    // stays open with it.
+    bool EndEdit();
+    // Ends the edit as Esc would: the text is dropped.
+    void Cancel();
 
     KeyRoute PreTranslateKey(QKeyEvent *event) override;
 
@@ -39,8 +46,11 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void HandOver();
+    // Hands the text to the list unless the edit has ended; false when the
+    // list refused it and the edit goes on.
+    bool HandOver();
     void Close();
 
     bool m_bClosing = false;
+    bool m_bHandingOver = false; // the list has the text; a box of its refusal may be up
 };

@@ -92,9 +92,10 @@ void CPaneView::CreateToolBar()
         action->setEnabled(id != ID_IMPORT_INERT);
         connect(action, &QAction::triggered, this, [this, id] {
             // The buttons take no focus: an edit still open ends here, before
-            // the command copies the catalog or runs a dialog.
-            if (m_pFrame)
-                m_pFrame->EndInPlaceEditing();
+            // the command copies the catalog or runs a dialog. One refused
+            // stays open, and the command does not run.
+            if (m_pFrame && !m_pFrame->EndInPlaceEditing())
+                return;
             OnToolBarCommand(id);
             emit toolBarCommand(id);
         });

@@ -3,6 +3,7 @@
 #include <memory>
 
 class CUndoStep;
+class QWidget;
 
 // The list of the current device library's IR functions as the main frame
 // uses it. Every edit goes back to the frame as one undo step.
@@ -24,10 +25,12 @@ public:
     // Writes the library's text listing.
     virtual void ExportText() = 0;
     // Ends an edit open in a cell, storing what was typed, so that a command
-    // of the frame acts on the library as the user sees it. A text the
-    // library file cannot hold is refused, and its editor opens again for
-    // the user to mend it.
-    virtual void EndCellEdit() = 0;
+    // of the frame acts on the library as the user sees it. False when the
+    // text was refused with a box that said why: the edit stays open with
+    // it, for the user to mend, and the command must not go on.
+    virtual bool EndCellEdit() = 0;
+    // The cell's editor while an edit is open, else null.
+    virtual QWidget *OpenEditor() const = 0;
     // The output whose tab is shown.
     virtual int CurrentTab() const = 0;
     // The function of the next row of the shown tab becomes the selected one.

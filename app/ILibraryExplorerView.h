@@ -4,6 +4,7 @@
 
 class CSLibraryManager;
 class CUndoStep;
+class QWidget;
 
 // The "Library Explorer" as the main frame uses it: the tree of the open
 // catalog and the edits made on its selection. Every edit goes back to the
@@ -22,7 +23,10 @@ public:
     virtual bool DeleteSelection(int kind) = 0;
     virtual bool PasteItems(const CUndoStep *clipboard) = 0;
     // Ends a label edit still open as Enter would: a new name becomes one
-    // step of the frame before this returns. A name the library file cannot
-    // hold is refused, and its editor opens again for the user to mend it.
-    virtual void EndLabelEdit() = 0;
+    // step of the frame before this returns. False when the name was
+    // refused with a box that said why: the label's editor is open again
+    // with it, for the user to mend, and the command must not go on.
+    virtual bool EndLabelEdit() = 0;
+    // The label's editor while an edit is open, else null.
+    virtual QWidget *OpenLabelEditor() const = 0;
 };

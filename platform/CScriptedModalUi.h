@@ -31,6 +31,11 @@ public:
     void ChooseNextFile(const QString &path, int filterIndex = 1);
     // Gets the dialog before it would run (to fill or inspect it); returns its result code.
     void HandleNextDialog(DialogHandler handler);
+    // Boxes as the user meets them: each is a modal window that takes the
+    // focus and runs its own event loop until the scripted answer is given,
+    // so the widget that showed it goes through what a real box does to it
+    // meanwhile (its editor loses the focus, deferred deletes run).
+    void ShowBoxesAsWindows(bool windows) { m_boxesAsWindows = windows; }
 
     const QList<MessageRequest> &Messages() const { return m_messages; }
     QStringList MessageTexts() const;
@@ -44,7 +49,12 @@ public:
     int RunDialog(QDialog &dialog) override;
 
 private:
+    // A modal window standing for the box, open until it has had the focus
+    // for a few passes of its event loop.
+    static void RunStandInBox(QWidget *parent, const MessageRequest &request);
+
     IModalUi *m_previous;
+    bool m_boxesAsWindows = false;
     std::deque<MessageAnswer> m_answers;
     std::deque<FileDialogResult> m_files;
     std::deque<DialogHandler> m_dialogHandlers;

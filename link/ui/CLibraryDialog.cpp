@@ -26,6 +26,7 @@
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -192,10 +193,27 @@ void CLibraryDialog::ConnectButton(int id, void (CLibraryDialog::*handler)())
 {
     QAbstractButton *button = Button(id);
     connect(button, &QAbstractButton::pressed, this, [this] {
-        if (IDeviceFormHost *frame = MainFrame())
-            frame->EndInPlaceEditing();
+        m_checksOfRefusedPress.reset();
+        IDeviceFormHost *frame = MainFrame();
+        if (!frame || frame->EndInPlaceEditing())
+            return;
+        QHash<int, bool> checks;
+        for (auto control = m_controls.cbegin(); control != m_controls.cend(); ++control) {
+            const auto *check = qobject_cast<QAbstractButton *>(control.value());
+            if (check && check->isCheckable())
+                checks.insert(control.key(), check->isChecked());
+        }
+        m_checksOfRefusedPress = checks;
     });
-    connect(button, &QAbstractButton::clicked, this, handler);
+    connect(button, &QAbstractButton::clicked, this, [this, handler] {
+        if (const std::optional<QHash<int, bool>> checks =
+                std::exchange(m_checksOfRefusedPress, std::nullopt)) {
+            for (auto check = checks->cbegin(); check != checks->cend(); ++check)
+                Button(check.key())->setChecked(check.value());
+            return;
+        }
+        (this->*handler)();
+    });
 }
 
 void CLibraryDialog::OnInitDialog()
@@ -443,7 +461,7 @@ void CLibraryDialog::ShowLibraryFields()
 
 bool CLibraryDialog::IsLibraryNumberBox(const QObject *widget) const
 {
-    static constexpr int Boxes[] = {IDC_REPEAT, IDC_ALWAYS_REPEAT, IDC_FIRST, IDC_NEXT,
+    static constexpr int Boxes[] = {IDC_REPEAT, IDC_ALWAYS_REPEAT, IDC_FIRST,   IDC_NEXT,
                                     IDC_DELAY,  IDC_LEVEL,         IDC_OUTPUTS, IDC_INPUTS};
     return std::any_of(std::begin(Boxes), std::end(Boxes), [&](int id) { return Edit(id) == widget; });
 }

@@ -185,7 +185,9 @@ private:
     // an edit still open in its tree or its function list, as the focus a
     // mouse press takes would; a key or a mnemonic presses a button without
     // it. The press comes before a check box or radio button changes state,
-    // so the refresh after the edit does not undo the click.
+    // so the refresh after the edit does not undo the click. When the edit
+    // stays open (its text was refused), the click changes nothing: not
+    // the library, not a check mark.
     void ConnectButton(int id, void (CLibraryDialog::*handler)());
     void WatchKeys(QWidget *widget);
     bool HandleKey(QKeyEvent *event);
@@ -273,6 +275,9 @@ private:
 
     // Controls, by template id.
     QHash<int, QWidget *> m_controls;
+    // The check marks of the form's buttons when a press found the frame's
+    // edit refused, until the click that follows puts them back.
+    std::optional<QHash<int, bool>> m_checksOfRefusedPress;
     QLineEdit *Edit(int id) const;
     QAbstractButton *Button(int id) const;
     QComboBox *m_cbLearnPort = nullptr;

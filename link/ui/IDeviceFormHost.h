@@ -27,7 +27,9 @@ public:
     virtual CUndoHistory &UndoHistory() = 0;
     // Ends a label or cell edit still open in the frame's views as Enter
     // would, so that a command of the form acts on what the user typed.
-    virtual void EndInPlaceEditing() = 0;
+    // False when the text was refused and its edit stays open: the command
+    // does not go on.
+    virtual bool EndInPlaceEditing() = 0;
 
     // Which view holds the selection (the values of UndoObjectKind; 0 none).
     virtual int SelectionKind() const = 0;

@@ -334,7 +334,7 @@ TEST_F(FrameKeys, EditKeysActOnlyWhereTheSelectionIs)
                      << c.focus << ", kind " << c.kind << ", in place " << c.inPlace << ", "
                      << QKeySequence(QKeyCombination(c.modifiers, Qt::Key(c.key))).toString().toStdString());
         m_frame->SetSelectionKind(c.kind);
-        m_frame->m_bInPlaceEditing = c.inPlace;
+        m_views.list.editing = c.inPlace != 0;
         m_frame->m_bProtocol = c.protocol;
         m_views.Take();
         Press(c.focus, c.key, c.modifiers);
@@ -345,11 +345,30 @@ TEST_F(FrameKeys, EditKeysActOnlyWhereTheSelectionIs)
 TEST_F(FrameKeys, UndoKeysWorkWhileEditingInPlace)
 {
     m_frame->PushUndo(NewModel("AMP"));
-    m_frame->m_bInPlaceEditing = 1;
+    m_views.list.editing = true;
     Press("list", Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(m_frame->m_pCatalog->libraries.size(), 2u);
+    EXPECT_FALSE(m_frame->InPlaceEditing());
     Press("import", Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(m_frame->m_pCatalog->libraries.size(), 3u);
+}
+
+// An edit whose text is refused stays open, and no key's command goes on:
+// not the undo, not the listing.
+TEST_F(FrameKeys, NoKeyActsWhileARefusedEditStaysOpen)
+{
+    m_frame->PushUndo(NewModel("AMP"));
+    m_frame->m_bProtocol = true;
+    m_views.list.editing = true;
+    m_views.list.refuses = true;
+    m_views.Take();
+    for (const int key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_E}) {
+        SCOPED_TRACE(key);
+        Press("import", key, Qt::ControlModifier);
+    }
+    EXPECT_EQ(m_frame->m_pCatalog->libraries.size(), 3u);
+    EXPECT_EQ(m_views.Take(), QStringList{});
+    EXPECT_TRUE(m_frame->InPlaceEditing());
 }
 
 // The listing key goes on to the bound commands.

@@ -99,7 +99,7 @@ TEST_F(LibraryExplorer, RenamesCleanTheTextAndMakeItUnique)
         EXPECT_NE(editor, nullptr);
         if (!editor)
             return;
-        EXPECT_EQ(m_frame->m_bInPlaceEditing, 1);
+        EXPECT_TRUE(m_frame->InPlaceEditing());
         EXPECT_EQ(editor->maxLength(), CDataBaseView::MaxLabelLength);
         editor->selectAll();
         // A tab cannot be typed into the editor; it comes with a paste.
@@ -108,7 +108,7 @@ TEST_F(LibraryExplorer, RenamesCleanTheTextAndMakeItUnique)
         else
             QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m_frame->m_bInPlaceEditing == 0; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_frame->InPlaceEditing(); }));
     };
 
     rename({"Acme", "Television", "TV-2"}, "  TV\"1", false);
@@ -130,7 +130,7 @@ TEST_F(LibraryExplorer, RenamesCleanTheTextAndMakeItUnique)
     auto *editor = LabelEditor(tree);
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_frame->m_bInPlaceEditing == 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_frame->InPlaceEditing(); }));
     EXPECT_EQ(m_frame->m_undoHistory.undoList.size(), 4u);
 
     // Ctrl+Z reaches the frame while a label is edited: the edit ends first
@@ -140,7 +140,7 @@ TEST_F(LibraryExplorer, RenamesCleanTheTextAndMakeItUnique)
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(m_frame->m_undoHistory.undoList.size(), 3u);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_frame->m_bInPlaceEditing == 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_frame->InPlaceEditing(); }));
     EXPECT_EQ(LabelEditor(tree), nullptr);
 
     m_frame->OnEditUndo();

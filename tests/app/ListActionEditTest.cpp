@@ -74,14 +74,14 @@ TEST_F(ListActionEditTest, AChoiceRenumbersTheFunctionOnceAsOneUndoStep)
     const QString free = CSLibrary::GetFunctionName(1000 + Number("MUTE ON"));
     CMyCombobox *box = OpenActions(0);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(frame->m_bInPlaceEditing, 1);
+    EXPECT_TRUE(frame->InPlaceEditing());
     EXPECT_EQ(box->itemText(0), "CUSTOM");
     EXPECT_NE(box->findText(free), -1);
     // The function's own number is not free, so nothing is preselected.
     EXPECT_EQ(box->currentIndex(), -1);
     Choose(box, "CUSTOM");
     EXPECT_TRUE(NoBoxLeft());
-    EXPECT_EQ(frame->m_bInPlaceEditing, 0);
+    EXPECT_FALSE(frame->InPlaceEditing());
     EXPECT_EQ(library.FindKeyByName("Loud")->id, 1000);
     EXPECT_EQ(library.FindKeyByName("Power")->id, 1000 + Number("POWER ON"));
     EXPECT_EQ(UndoSteps(), 1u);
@@ -125,7 +125,7 @@ TEST_F(ListActionEditTest, EnterInTheDropDownChoosesAndEscChoosesNothing)
     EXPECT_TRUE(NoBoxLeft());
     EXPECT_EQ(UndoSteps(), 0u);
     EXPECT_EQ(LibraryJson(), before);
-    EXPECT_EQ(frame->m_bInPlaceEditing, 0);
+    EXPECT_FALSE(frame->InPlaceEditing());
 
     // A click beside the drop-down closes it with nothing chosen either.
     box = OpenActions(0);

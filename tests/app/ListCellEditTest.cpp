@@ -4,6 +4,7 @@
 #include "model/CUndoStep.h"
 #include "platform/CRibbonBar.h"
 
+#include <QPointer>
 #include <QToolButton>
 
 namespace
@@ -91,8 +92,8 @@ TEST_F(ListCellEditTest, EnterStoresTheCellAsOneUndoStepThatUndoAndRedoTakeBackE
         // shorter one reads back as no burst.
         {"carrier", "[38000]" + kBurst, "DEC", kColumnFrequency, "36k", "Edited", "[0036k]" + kBurst, "",
          "0036k"},
-        {"carrier of one digit", "[38000]" + kBurst, "DEC", kColumnFrequency, "5", "Edited", "[00005]" + kBurst,
-         "", "00005"},
+        {"carrier of one digit", "[38000]" + kBurst, "DEC", kColumnFrequency, "5", "Edited",
+         "[00005]" + kBurst, "", "00005"},
         {"carrier after a short one", "[36k]" + kBurst, "DEC", kColumnFrequency, "38000", "Edited",
          "[38000]" + kBurst, "", "38000"},
         {"burst", "[38000]" + kBurst, "DEC", kColumnBurst, "9000-3000 560-1", "Edited",
@@ -127,11 +128,11 @@ TEST_F(ListCellEditTest, EnterStoresTheCellAsOneUndoStepThatUndoAndRedoTakeBackE
             ADD_FAILURE() << "no edit box";
             continue;
         }
-        EXPECT_EQ(frame->m_bInPlaceEditing, 1);
+        EXPECT_TRUE(frame->InPlaceEditing());
         Type(box, c.typed);
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_TRUE(NoEditBoxLeft());
-        EXPECT_EQ(frame->m_bInPlaceEditing, 0);
+        EXPECT_FALSE(frame->InPlaceEditing());
 
         EXPECT_EQ(UndoSteps(), 1u);
         const CLibraryKeyData *edited = library.FindKey(0, 0);
@@ -184,6 +185,9 @@ TEST_F(ListCellEditTest, TextsThatCannotBeStoredLeaveTheFunctionAsItWas)
         QStringList boxes; // shown to the user
         QString shown;     // the cell's text afterwards: the function's own
     };
+    // A text refused with a box stays in the edit box, as typed, to be
+    // mended; one refused without a word goes, the cell showing the
+    // function's own text again.
     const Case cases[] = {
         {"carrier 0", false, "DEC", kColumnFrequency, "0", {}, "38000"},
         {"carrier without a number", false, "DEC", kColumnFrequency, "k36", {}, "38000"},
@@ -209,7 +213,7 @@ TEST_F(ListCellEditTest, TextsThatCannotBeStoredLeaveTheFunctionAsItWas)
          kColumnBurst,
          "JVC: 12-34",
          {"Function Data has Wrong Format!"},
-         kBurst},
+         "[Not Recognized]"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -225,12 +229,24 @@ TEST_F(ListCellEditTest, TextsThatCannotBeStoredLeaveTheFunctionAsItWas)
             continue;
         }
         Type(box, c.typed);
+        const QPointer<CMyEditBox> typedIn = box;
         QTest::keyClick(box, Qt::Key_Return);
-        EXPECT_TRUE(NoEditBoxLeft());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (c.boxes.isEmpty()) {
+            EXPECT_TRUE(NoEditBoxLeft());
+        } else if (typedIn.isNull()) {
+            ADD_FAILURE() << "the edit box went";
+        } else {
+            EXPECT_TRUE(typedIn->isVisible());
+            EXPECT_EQ(typedIn->text(), c.typed);
+            EXPECT_EQ(frame->OpenInPlaceEditor(), typedIn.data());
+        }
         EXPECT_EQ(UndoSteps(), 0u);
         EXPECT_EQ(LibraryJson(), before);
         EXPECT_EQ(ui.MessageTexts(), c.boxes);
         EXPECT_EQ(Cell(0, c.column), c.shown);
+        if (typedIn)
+            QTest::keyClick(typedIn, Qt::Key_Escape);
     }
 }
 
@@ -293,7 +309,7 @@ TEST_F(ListCellEditTest, EscDropsTheTextAndAClickElsewhereStoresIt)
     EXPECT_EQ(UndoSteps(), 0u);
     EXPECT_EQ(library.FindKeyByName("A")->description, "");
     EXPECT_EQ(Cell(0, kColumnDescription), "");
-    EXPECT_EQ(frame->m_bInPlaceEditing, 0);
+    EXPECT_FALSE(frame->InPlaceEditing());
 
     box = OpenBox(0, kColumnDescription);
     ASSERT_NE(box, nullptr);
@@ -306,7 +322,7 @@ TEST_F(ListCellEditTest, EscDropsTheTextAndAClickElsewhereStoresIt)
     EXPECT_EQ(Cell(0, kColumnDescription), "kept");
     // The click went on to its row.
     EXPECT_EQ(library.selectedName, "B");
-    EXPECT_EQ(frame->m_bInPlaceEditing, 0);
+    EXPECT_FALSE(frame->InPlaceEditing());
 }
 
 TEST_F(ListCellEditTest, TheBoxKeepsDeleteAndCtrlKeysFromTheFrame)

@@ -142,7 +142,7 @@ protected:
             ASSERT_GE(row, 0);
             ASSERT_NE(EditCell(row, kColumnBurst, kTypedBurst), nullptr);
         }
-        ASSERT_EQ(Frame()->m_bInPlaceEditing, 1);
+        ASSERT_TRUE(Frame()->InPlaceEditing());
         ASSERT_TRUE(Frame()->m_undoHistory.undoList.empty());
     }
 
@@ -270,7 +270,7 @@ TEST_P(PendingInPlaceEdit, EndsAsEnterWouldBeforeTheCommand)
     }
     EXPECT_EQ(m_ui.PendingSteps(), 0);
     if (Frame()) {
-        EXPECT_EQ(Frame()->m_bInPlaceEditing, 0);
+        EXPECT_FALSE(Frame()->InPlaceEditing());
     }
 }
 

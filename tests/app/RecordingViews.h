@@ -9,6 +9,7 @@
 #include "model/CUndoStep.h"
 
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -55,7 +56,8 @@ public:
             log << QString("tree.Paste(%1)").arg(int(clipboard->kind));
             return false;
         }
-        void EndLabelEdit() override {}
+        bool EndLabelEdit() override { return true; }
+        QWidget *OpenLabelEditor() const override { return nullptr; }
         StepFactory copy;
     };
 
@@ -87,11 +89,21 @@ public:
             return false;
         }
         void ExportText() override { log << "list.ExportText"; }
-        void EndCellEdit() override {}
+        // An edit open in a cell ends unless its text is refused.
+        bool EndCellEdit() override
+        {
+            if (!refuses)
+                editing = false;
+            return !editing;
+        }
+        QWidget *OpenEditor() const override { return editing ? &editor : nullptr; }
         int CurrentTab() const override { return 0; }
         void SelectNextFunction() override { log << "list.SelectNextFunction"; }
         QStringList &log;
         StepFactory copy;
+        bool editing = false; // a cell's edit is open
+        bool refuses = false; // its text is refused, and it stays open
+        mutable QWidget editor;
     };
 
     struct Form : IDevicePropertiesView {

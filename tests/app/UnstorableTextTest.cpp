@@ -1,4 +1,4 @@
-#include "WorkflowFixture.h"
+#include "UnstorableTextFixture.h"
 
 #include "app/CDialogNewModel.h"
 #include "app/CMyEditBox.h"
@@ -15,13 +15,6 @@
 namespace
 {
 
-// A name of two models or functions that a library file cannot hold: its
-// characters are above 255, and one byte each would be '?'.
-const QString kCyrillic = QStringLiteral("Вход");
-const QString kCyrillicOther = QStringLiteral("Звук");
-// What the refusal names of kCyrillic.
-const QString kNamedCharacter = QStringLiteral("'В' (U+0412) at position 1");
-
 // Selects what the edit holds and types over it.
 void TypeOverText(QLineEdit *edit, const QString &text)
 {
@@ -32,23 +25,18 @@ void TypeOverText(QLineEdit *edit, const QString &text)
     TypeText(edit, text);
 }
 
-QString BurstOfFunction(int i)
-{
-    return QStringLiteral("[38000]%1-4500 560-65535 ").arg(9000 + i);
-}
-
 // Every way a user's text could enter the catalog.
 enum class Route {
-    NameCellEnter,        // the function name cell, ended with Enter
-    NameCellPasted,       // the same, the text pasted from the clipboard
-    DescriptionCellLeft,  // the description cell, left for another row
-    BurstCellEnter,       // the burst cell, the text read as a decimal burst
-    FrequencyCellEnter,   // the frequency cell, a carrier text
-    ModelLabel,           // the "Library Explorer"'s label of a model
-    BrandLabel,           // ... of a brand
-    TypeLabel,            // ... of a device type
-    LearnEditName,        // the "Name" box of "Learn / Edit"
-    NewModelName,         // the model box of "Create New Model"
+    NameCellEnter,       // the function name cell, ended with Enter
+    NameCellPasted,      // the same, the text pasted from the clipboard
+    DescriptionCellLeft, // the description cell, left for another row
+    BurstCellEnter,      // the burst cell, the text read as a decimal burst
+    FrequencyCellEnter,  // the frequency cell, a carrier text
+    ModelLabel,          // the "Library Explorer"'s label of a model
+    BrandLabel,          // ... of a brand
+    TypeLabel,           // ... of a device type
+    LearnEditName,       // the "Name" box of "Learn / Edit"
+    NewModelName,        // the model box of "Create New Model"
 };
 
 const char *RouteName(Route route)
@@ -78,133 +66,6 @@ const char *RouteName(Route route)
     return "?";
 }
 
-// A library file with the brand Acme: its Television TV-1 has F000 to F003,
-// each with a burst of its own, and TV-2 has G000.
-class UnstorableText : public WorkflowFixture
-{
-protected:
-    void SetUp() override
-    {
-        WorkflowFixture::SetUp();
-        StartApp();
-        WriteLibrary();
-        m_ui.ChooseNextFile(LibraryFile());
-        Frame()->OnFileOpen();
-        ASSERT_NE(Frame()->m_pCatalog, nullptr);
-        ClickTreeItem(ModelPath("TV-1"));
-        ASSERT_EQ(Caption(), "Acme / Television / TV-1");
-    }
-
-    QString LibraryFile() const { return Folder() + "Den_IR.lib"; }
-    static QStringList ModelPath(const QString &model) { return {"Den_IR", "Acme", "Television", model}; }
-
-    void WriteLibrary()
-    {
-        CSLibraryManager den;
-        den.name = "Den_IR.lib";
-        CSLibrary *tv1 = den.AddLibrary("Acme", "Television", "TV-1");
-        CSLibrary *tv2 = den.AddLibrary("Acme", "Television", "TV-2");
-        ASSERT_TRUE(tv1 && tv2);
-        for (int i = 0; i < 4; ++i)
-            AddFunction(*tv1, QStringLiteral("F%1").arg(i, 3, 10, QLatin1Char('0')), BurstOfFunction(i));
-        AddFunction(*tv2, "G000", BurstOfFunction(9));
-        ASSERT_TRUE(CCatalogFile(Frame()->LibraryKeys()).Save(den, LibraryFile()));
-    }
-    static void AddFunction(CSLibrary &library, const QString &name, const QString &data)
-    {
-        CLibraryKeyData function;
-        function.name = name;
-        function.data = data;
-        function.defined = 1;
-        ASSERT_TRUE(library.AddKey(name, &function, -1));
-    }
-
-    // Opens a cell's editor and types over its text.
-    CMyEditBox *TypeInCell(const QString &function, int column, const QString &text)
-    {
-        const int row = RowOf(function);
-        EXPECT_GE(row, 0) << function.toStdString();
-        if (row < 0)
-            return nullptr;
-        auto *box = qobject_cast<CMyEditBox *>(EditCell(row, column, QString()));
-        if (box)
-            TypeText(box, text);
-        return box;
-    }
-    // The edit box open over the function list, if any.
-    CMyEditBox *OpenCellEditor() const
-    {
-        for (CMyEditBox *box : List()->findChildren<CMyEditBox *>())
-            if (box->isVisible())
-                return box;
-        return nullptr;
-    }
-    // The label editor open in the "Library Explorer", if any.
-    QLineEdit *OpenLabelEditor() const
-    {
-        for (QLineEdit *line : Library()->Tree()->findChildren<QLineEdit *>())
-            if (line->isVisible())
-                return line;
-        return nullptr;
-    }
-    // Double-clicks the label of the item at path and types over it.
-    void TypeInLabel(const QStringList &path, const QString &text)
-    {
-        QTreeWidget *tree = Library()->Tree();
-        QTreeWidgetItem *item = TreeItem(path);
-        ASSERT_NE(item, nullptr);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        QLineEdit *label = OpenLabelEditor();
-        ASSERT_NE(label, nullptr);
-        label->selectAll();
-        TypeText(label, text);
-    }
-
-    // Enter in the label editor; the tree takes the text after the key's
-    // event, and the pane has it once a box was shown or the edit ended.
-    void EnterLabel()
-    {
-        QLineEdit *label = OpenLabelEditor();
-        ASSERT_NE(label, nullptr);
-        const qsizetype boxes = m_ui.MessageTexts().size();
-        QTest::keyClick(label, Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return m_ui.MessageTexts().size() > boxes || Frame()->m_bInPlaceEditing == 0; }));
-    }
-
-    // The one box shown names the character that cannot be stored.
-    void ExpectRefusalNamed(const QString &character)
-    {
-        const QStringList texts = m_ui.MessageTexts();
-        ASSERT_EQ(texts.size(), 1) << texts.join('\n').toStdString();
-        EXPECT_TRUE(texts.first().contains(character)) << texts.first().toStdString();
-        EXPECT_TRUE(texts.first().contains("cannot be stored")) << texts.first().toStdString();
-    }
-
-    // The file, opened again, holds every function with its burst under its
-    // own name, and both models.
-    void ExpectEverythingSavedAndReopened()
-    {
-        const std::unique_ptr<CSLibraryManager> saved = ReadCatalog(LibraryFile());
-        const int tv1 = saved->FindLibraryIndex("TV-1");
-        const int tv2 = saved->FindLibraryIndex("TV-2");
-        ASSERT_GE(tv1, 0);
-        ASSERT_GE(tv2, 0);
-        for (int i = 0; i < 4; ++i) {
-            const QString name = QStringLiteral("F%1").arg(i, 3, 10, QLatin1Char('0'));
-            SCOPED_TRACE(name.toStdString());
-            const CLibraryKeyData *function = saved->libraries[size_t(tv1)]->FindKeyByName(name);
-            ASSERT_NE(function, nullptr);
-            EXPECT_EQ(function->data, BurstOfFunction(i));
-        }
-        const CLibraryKeyData *g = saved->libraries[size_t(tv2)]->FindKeyByName("G000");
-        ASSERT_NE(g, nullptr);
-        EXPECT_EQ(g->data, BurstOfFunction(9));
-    }
-};
-
 class UnstorableTextRoutes : public UnstorableText, public ::testing::WithParamInterface<Route>
 {
 };
@@ -221,7 +82,7 @@ TEST_P(UnstorableTextRoutes, RefusesTheTextAndKeepsItToMend)
     case Route::DescriptionCellLeft:
     case Route::BurstCellEnter:
     case Route::FrequencyCellEnter: {
-        const int column = GetParam() == Route::NameCellEnter       ? kColumnName
+        const int column = GetParam() == Route::NameCellEnter         ? kColumnName
                            : GetParam() == Route::DescriptionCellLeft ? kColumnDescription
                            : GetParam() == Route::BurstCellEnter      ? kColumnBurst
                                                                       : kColumnFrequency;
@@ -234,15 +95,17 @@ TEST_P(UnstorableTextRoutes, RefusesTheTextAndKeepsItToMend)
             ClickCell(RowOf("F002"), kColumnName);
         else
             QTest::keyClick(box, Qt::Key_Return);
-        // The burst and the carrier are named within the data they make.
-        const QString character = GetParam() == Route::BurstCellEnter       ? QStringLiteral("'В' (U+0412) at position 8")
-                                  : GetParam() == Route::FrequencyCellEnter ? QStringLiteral("'В' (U+0412) at position 4")
-                                                                            : kNamedCharacter;
+        // Each is named within the text typed in its cell.
+        const QString character = GetParam() == Route::FrequencyCellEnter
+                                      ? QStringLiteral("'В' (U+0412) at position 3")
+                                      : kNamedCharacter;
         ExpectRefusalNamed(character);
+        EXPECT_TRUE(m_ui.MessageTexts().first().startsWith("\"" + typed + "\""))
+            << m_ui.MessageTexts().first().toStdString();
         CMyEditBox *open = OpenCellEditor();
         ASSERT_NE(open, nullptr);
         EXPECT_EQ(open->text(), typed);
-        EXPECT_EQ(Frame()->m_bInPlaceEditing, 1);
+        EXPECT_TRUE(Frame()->InPlaceEditing());
         kept = typed;
         break;
     }
@@ -263,16 +126,17 @@ TEST_P(UnstorableTextRoutes, RefusesTheTextAndKeepsItToMend)
     case Route::ModelLabel:
     case Route::BrandLabel:
     case Route::TypeLabel: {
-        const QStringList path = GetParam() == Route::ModelLabel  ? ModelPath("TV-1")
-                                 : GetParam() == Route::BrandLabel ? QStringList{"Den_IR", "Acme"}
-                                                                   : QStringList{"Den_IR", "Acme", "Television"};
+        const QStringList path = GetParam() == Route::ModelLabel ? ModelPath("TV-1")
+                                 : GetParam() == Route::BrandLabel
+                                     ? QStringList{"Den_IR", "Acme"}
+                                     : QStringList{"Den_IR", "Acme", "Television"};
         TypeInLabel(path, kCyrillic);
         EnterLabel();
         ExpectRefusalNamed(kNamedCharacter);
         QLineEdit *label = OpenLabelEditor();
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), kCyrillic);
-        EXPECT_EQ(Frame()->m_bInPlaceEditing, 1);
+        EXPECT_TRUE(Frame()->InPlaceEditing());
         // Esc gives the label up; the tree shows the names as they were.
         QTest::keyClick(label, Qt::Key_Escape);
         EXPECT_NE(TreeItem(path), nullptr);
@@ -318,15 +182,15 @@ TEST_P(UnstorableTextRoutes, RefusesTheTextAndKeepsItToMend)
         QTest::keyClick(open, Qt::Key_Return);
         EXPECT_EQ(OpenCellEditor(), nullptr);
         EXPECT_EQ(Frame()->m_undoHistory.undoList.size(), 1u);
-        EXPECT_EQ(Frame()->m_bInPlaceEditing, 0);
+        EXPECT_FALSE(Frame()->InPlaceEditing());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, UnstorableTextRoutes,
-                         ::testing::Values(Route::NameCellEnter, Route::NameCellPasted, Route::DescriptionCellLeft,
-                                           Route::BurstCellEnter, Route::FrequencyCellEnter, Route::ModelLabel,
-                                           Route::BrandLabel, Route::TypeLabel, Route::LearnEditName,
-                                           Route::NewModelName),
+                         ::testing::Values(Route::NameCellEnter, Route::NameCellPasted,
+                                           Route::DescriptionCellLeft, Route::BurstCellEnter,
+                                           Route::FrequencyCellEnter, Route::ModelLabel, Route::BrandLabel,
+                                           Route::TypeLabel, Route::LearnEditName, Route::NewModelName),
                          [](const ::testing::TestParamInfo<Route> &info) { return RouteName(info.param); });
 
 // Two functions renamed to names of equal length that the file cannot hold
@@ -343,8 +207,8 @@ TEST_F(UnstorableText, RenamesToNamesTheFileCannotHoldLoseNothing)
         ASSERT_NE(OpenCellEditor(), nullptr);
         QTest::keyClick(OpenCellEditor(), Qt::Key_Escape);
     }
-    for (const auto &[model, name] : {std::pair{QStringLiteral("TV-1"), kCyrillic},
-                                      std::pair{QStringLiteral("TV-2"), kCyrillicOther}}) {
+    for (const auto &[model, name] :
+         {std::pair{QStringLiteral("TV-1"), kCyrillic}, std::pair{QStringLiteral("TV-2"), kCyrillicOther}}) {
         TypeInLabel(ModelPath(model), name);
         EnterLabel();
         ASSERT_NE(OpenLabelEditor(), nullptr);

@@ -34,11 +34,12 @@ public:
         return history.Do(std::move(step));
     }
     CUndoHistory &UndoHistory() override { return history; }
-    void EndInPlaceEditing() override
+    bool EndInPlaceEditing() override
     {
         ++inPlaceEditEnds;
         if (onEndInPlaceEditing)
             onEndInPlaceEditing();
+        return !inPlaceEditRefused;
     }
     int SelectionKind() const override { return selectionKind; }
     void SetSelectionKind(int kind) override { selectionKind = kind; }
@@ -99,6 +100,7 @@ public:
     int selectionKind = 0;
     int tab = 0;
     int inPlaceEditEnds = 0;
+    bool inPlaceEditRefused = false; // the edit's text is refused and its editor stays open
     std::function<void()> onEndInPlaceEditing;
     QStringList log;
 };
