@@ -1,5 +1,6 @@
 #include "platform/DialogControls.h"
 
+#include "platform/CMultiLineEdit.h"
 #include "platform/DialogUnits.h"
 
 #include <QCheckBox>
@@ -7,7 +8,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -63,7 +63,7 @@ QLineEdit *AddLineEdit(QWidget *dialog, int id, const QRect &dialogUnits)
 
 QPlainTextEdit *AddMultiLineEdit(QWidget *dialog, int id, const QRect &dialogUnits)
 {
-    return Place(new QPlainTextEdit(dialog), id, dialogUnits);
+    return Place(new CMultiLineEdit(dialog), id, dialogUnits);
 }
 
 QCheckBox *AddCheckBox(QWidget *dialog, int id, const QString &text, const QRect &dialogUnits)
