@@ -81,31 +81,36 @@ CSLibraryType &TypeNamed(CSLibraryManager &catalog, const QString &name)
     return *catalog.types.at(std::size_t(std::max(index, 0)));
 }
 
-TEST(NamesAsRead, ATypeRenamedControllersBesideControlSysLosesNoFunction)
+// "Controllers" reads as "ControlSys" (88): a type renamed so bears that
+// name at once, or a copy name of it where another type bears it. The
+// second Hub then stays a library of its own, F1 and all.
+TEST(NamesAsRead, ATypeRenamedControllersIsControlSysAtOnceAndLosesNoFunction)
 {
-    const std::unique_ptr<CSLibraryManager> catalog = Read(TwoTypesOfOneModel("ControlSys", "Lights"));
-    ASSERT_NE(catalog, nullptr);
-    CUndoHistory history;
-    ASSERT_TRUE(PushUndo(history, CatalogSteps::RenameType(*catalog, TypeNamed(*catalog, "Lights"),
-                                                           QStringLiteral("Controllers"))));
-    // "Controllers" reads as "ControlSys", which the other type bears.
-    EXPECT_EQ(TypeNames(*catalog), QStringList({"ControlSys", "ControlSys_copy01"}));
-    EXPECT_TRUE(ReadsBackAsHeld(*catalog));
-    EXPECT_EQ(Held(*catalog).filter("|F").size(), 4);
-}
-
-TEST(NamesAsRead, ALoneTypeRenamedControllersIsControlSysAtOnce)
-{
-    const std::unique_ptr<CSLibraryManager> catalog = Read(TwoTypesOfOneModel("Projector", "Lights"));
-    ASSERT_NE(catalog, nullptr);
-    CUndoHistory history;
-    ASSERT_TRUE(PushUndo(history, CatalogSteps::RenameType(*catalog, TypeNamed(*catalog, "Lights"),
-                                                           QStringLiteral("Controllers"))));
-    const CSLibraryType &renamed = TypeNamed(*catalog, "ControlSys");
-    EXPECT_EQ(renamed.typeIndex, 88);
-    EXPECT_TRUE(ReadsBackAsHeld(*catalog));
-    // Renamed to the name it now bears in another spelling, it stays.
-    EXPECT_EQ(CatalogSteps::RenameType(*catalog, TypeNamed(*catalog, "ControlSys"), "Controllers"), nullptr);
+    const struct {
+        const char *sibling;
+        QStringList types;
+        const char *renamed;
+    } cases[] = {
+        {"ControlSys", {"ControlSys", "ControlSys_copy01"}, "ControlSys_copy01"},
+        {"Projector", {"Projector", "ControlSys"}, "ControlSys"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sibling);
+        const std::unique_ptr<CSLibraryManager> catalog = Read(TwoTypesOfOneModel(c.sibling, "Lights"));
+        ASSERT_NE(catalog, nullptr);
+        CUndoHistory history;
+        ASSERT_TRUE(PushUndo(history, CatalogSteps::RenameType(*catalog, TypeNamed(*catalog, "Lights"),
+                                                               QStringLiteral("Controllers"))));
+        EXPECT_EQ(TypeNames(*catalog), c.types);
+        CSLibraryType &renamed = TypeNamed(*catalog, c.renamed);
+        EXPECT_EQ(renamed.typeIndex, c.renamed == QLatin1String("ControlSys") ? 88 : 0);
+        EXPECT_TRUE(ReadsBackAsHeld(*catalog));
+        EXPECT_EQ(Held(*catalog).filter("|F").size(), 4);
+        // Renamed again to a name it already bears in another spelling, it
+        // stays as it is.
+        if (renamed.name == "ControlSys")
+            EXPECT_EQ(CatalogSteps::RenameType(*catalog, renamed, "Controllers"), nullptr);
+    }
 }
 
 // Every name reading turns into another, by every route that names a brand
