@@ -185,7 +185,8 @@ QString StoredFunctionData(int carrier, const QString &burst)
     return StoredCarrierPrefix(QString::number(carrier)) + burst;
 }
 
-QString EditedFunctionData(const QString &stored, std::optional<int> carrier, const std::optional<QString> &burst)
+QString EditedFunctionData(const QString &stored, std::optional<int> carrier,
+                           const std::optional<QString> &burst)
 {
     if (!carrier && !burst)
         return stored;

@@ -45,7 +45,8 @@ QString StoredFunctionData(int carrier, const QString &burst);
 // carrier is written as StoredFunctionData writes it; a new burst keeps the
 // stored carrier's text with the zeros in front it needs to be read. The
 // carrier's text ends at the first "]"; data without one is all burst.
-QString EditedFunctionData(const QString &stored, std::optional<int> carrier, const std::optional<QString> &burst);
+QString EditedFunctionData(const QString &stored, std::optional<int> carrier,
+                           const std::optional<QString> &burst);
 
 void AppendPulsePair(QString &burst, int mark, int space);
 

@@ -216,7 +216,8 @@ TEST(NamesAsRead, ReadingFollowsTheAliasesToTheirEnd)
     }
     for (const BRANDALIAS &row : g_DeviceTypeAliasTable) {
         const CSLibraryManager::TypeAsRead read = CSLibraryManager::TypeNameAsRead(QString(row.variant), 0);
-        const CSLibraryManager::TypeAsRead again = CSLibraryManager::TypeNameAsRead(read.name, read.typeIndex);
+        const CSLibraryManager::TypeAsRead again =
+            CSLibraryManager::TypeNameAsRead(read.name, read.typeIndex);
         EXPECT_EQ(again.name, read.name) << row.variant.data();
         EXPECT_EQ(again.typeIndex, read.typeIndex) << row.variant.data();
     }

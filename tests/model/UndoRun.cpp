@@ -107,7 +107,6 @@ std::string Compact(const Json::Value &value)
     return Json::writeString(builder, value);
 }
 
-
 std::string PrettyText(const std::string &compact)
 {
     Json::StreamWriterBuilder builder;

@@ -170,8 +170,8 @@ private:
     QString m_current;                             // model of the current library
     std::vector<Sides> m_undo;                     // parallel to the history's lists
     std::vector<Sides> m_redo;
-    std::string m_text;                         // what a save writes now
-    bool m_changed = false;                     // the catalog changed since FunctionsAreSaved last ran
+    std::string m_text;     // what a save writes now
+    bool m_changed = false; // the catalog changed since FunctionsAreSaved last ran
     // The texts checked to reopen alike, each with what it reads back as
     // (SavedFunctions), by their hash.
     std::unordered_map<std::size_t, std::vector<std::string>> m_readBack;

@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {Make(Do::RenameType, "AMP", 0, "Receiver", "T"), Make(Do::ImportMerge, "AMP", 0, "AMP"),
                   Make(Do::RenameType, "AMP", 0, "Receiver", "ControlSys"),
                   Make(Do::RenameType, "AMP", 0, "T", "Controllers")}},
-        Sequence{"BrandRenamedToAnAliasOfAnAlias", {Make(Do::RenameBrand, "TV", 0, "Sony", "Onkyo-Integra")}}),
+        Sequence{"BrandRenamedToAnAliasOfAnAlias",
+                 {Make(Do::RenameBrand, "TV", 0, "Sony", "Onkyo-Integra")}}),
     [](const ::testing::TestParamInfo<Sequence> &info) { return std::string(info.param.what); });
 
 } // namespace

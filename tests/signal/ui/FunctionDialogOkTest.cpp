@@ -71,7 +71,8 @@ TYPED_TEST(FunctionDialogOk, WithNothingChangedKeepsTheRecordAsStored)
             EXPECT_EQ(this->key, before);
         }
     }
-    EXPECT_TRUE(this->script.MessageTexts().isEmpty()) << this->script.MessageTexts().join('\n').toStdString();
+    EXPECT_TRUE(this->script.MessageTexts().isEmpty())
+        << this->script.MessageTexts().join('\n').toStdString();
 }
 
 // A delay is shown with the digits that read back as its value.
@@ -121,7 +122,8 @@ TYPED_TEST(FunctionDialogOk, AChangeOfCarrierOrBurstKeepsTheOtherAsStored)
         EXPECT_EQ(this->key, expected) << "only the data changed";
         EXPECT_TRUE(this->dialog->m_bModified);
     }
-    EXPECT_TRUE(this->script.MessageTexts().isEmpty()) << this->script.MessageTexts().join('\n').toStdString();
+    EXPECT_TRUE(this->script.MessageTexts().isEmpty())
+        << this->script.MessageTexts().join('\n').toStdString();
 }
 
 // "No Repeat" chosen anew stores -1; a count below -1 it was given stays.
