@@ -69,6 +69,34 @@ int TypeIdOf(const Json::Value &typeObject, const QString &typeName)
     return id;
 }
 
+// The name an alias table gives, followed until it gives the name back: a
+// name read once is the name every later reading gives it. The table has no
+// cycle; the bound only makes that plain.
+QString FollowAliases(QString name, QString (*apply)(const QString &), std::size_t tableSize)
+{
+    for (std::size_t step = 0; step < tableSize; ++step) {
+        QString next = apply(name);
+        if (next == name)
+            break;
+        name = std::move(next);
+    }
+    return name;
+}
+
+QString TypeAliasesFollowed(const QString &typeName)
+{
+    return FollowAliases(typeName, ApplyDeviceTypeAlias, kDeviceTypeAliasCount);
+}
+
+// The type the reading makes of a name and the id worked out for it:
+// "Controllers" (id 7) is read as "ControlSys".
+CSLibraryManager::TypeAsRead ReadTypeOf(const QString &typeName, int typeId)
+{
+    if (typeId == kControllersTypeId)
+        return {QString(DeviceTypeName(kControlSysTypeId)), kControlSysTypeId};
+    return {typeName, typeId};
+}
+
 void ReadExpand(const Json::Value &object, int &expand)
 {
     bool flag = expand != 0;
@@ -172,6 +200,21 @@ int CSLibraryManager::FindTypeId(const QString &typeName)
     return FindDeviceTypeId(typeName);
 }
 
+QString CSLibraryManager::BrandNameAsRead(const QString &brandName)
+{
+    return FollowAliases(brandName, ApplyBrandAlias, kBrandAliasCount);
+}
+
+// A type written with its index has a "dtn" that agrees with its "dtid".
+CSLibraryManager::TypeAsRead CSLibraryManager::TypeNameAsRead(const QString &typeName, int typeIndex)
+{
+    const QString name = TypeAliasesFollowed(typeName);
+    int id = typeIndex >= 0 && typeIndex < int(kDeviceTypeCount) ? typeIndex : 0;
+    if (id == 0)
+        id = FindDeviceTypeId(name);
+    return ReadTypeOf(name, id);
+}
+
 void CSLibraryManager::ToJson(Json::Value &document, const QString &filter, int index, bool writeWhenEmpty,
                               bool onlyChecked)
 {
@@ -257,7 +300,7 @@ void CSLibraryManager::ReadBrand(const Json::Value &brandObject, const QString &
     QString brandName;
     if (!ReadRequiredString(brandObject, "brand", brandName))
         return;
-    CSLibraryBrand &brand = FindOrAddBrand(ApplyBrandAlias(brandName), brandObject);
+    CSLibraryBrand &brand = FindOrAddBrand(BrandNameAsRead(brandName), brandObject);
     for (const Json::Value &typeObject : JsonArrayMember(brandObject, "deviceTypes"))
         ReadType(typeObject, brand, catalogName, makeUnique, consume);
 }
@@ -268,13 +311,9 @@ void CSLibraryManager::ReadType(const Json::Value &typeObject, CSLibraryBrand &b
     QString typeName;
     if (!ReadRequiredString(typeObject, "dtype", typeName))
         return;
-    typeName = ApplyDeviceTypeAlias(typeName);
-    int typeId = TypeIdOf(typeObject, typeName);
-    if (typeId == kControllersTypeId) {
-        typeName = QString(DeviceTypeName(kControlSysTypeId));
-        typeId = kControlSysTypeId;
-    }
-    CSLibraryType &type = FindOrAddType(typeName, typeId, typeObject);
+    typeName = TypeAliasesFollowed(typeName);
+    const TypeAsRead read = ReadTypeOf(typeName, TypeIdOf(typeObject, typeName));
+    CSLibraryType &type = FindOrAddType(read.name, read.typeIndex, typeObject);
     CSLibraryEntry &brandEntry = *brand.GetEntry(&type);
     CSLibraryEntry &typeEntry = *type.GetEntry(&brand);
     for (const Json::Value &modelObject : JsonArrayMember(typeObject, "models")) {

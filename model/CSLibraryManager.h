@@ -41,6 +41,19 @@ public:
     // Device-type id of a name, from the built-in tables alone.
     static int FindTypeId(const QString &typeName);
 
+    // The names reading a file gives: a brand's, and a device type's written
+    // with its table index. The alias tables are followed until they leave
+    // the name as it is, and a type of id 7 ("Controllers") is "ControlSys"
+    // (88). Every other route that names a brand or device type takes these,
+    // so the catalog holds what its file reads back; the names are then
+    // read as they are.
+    struct TypeAsRead {
+        QString name;
+        int typeIndex = 0;
+    };
+    static QString BrandNameAsRead(const QString &brandName);
+    static TypeAsRead TypeNameAsRead(const QString &typeName, int typeIndex);
+
     // Stamps today's date into every library first, also those not written.
     // With index < 0 the catalog members go into the document itself.
     void ToJson(Json::Value &document, const QString &filter, int index, bool writeWhenEmpty,

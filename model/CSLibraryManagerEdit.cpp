@@ -66,28 +66,32 @@ void UnlinkBrandFromType(CSLibraryType *type, const CSLibraryBrand *brand)
 
 // --- Adding ------------------------------------------------------------------
 
+// The brand and device type are named as reading the file will name them
+// ("SONY" is Sony, "Controllers" ControlSys), so a new library joins the
+// brand and type it will be read under.
 CSLibrary *CSLibraryManager::AddLibrary(const QString &brandName, const QString &typeName,
                                         const QString &modelName)
 {
-    const int brandIndex = FindBrandIndex(brandName);
+    const QString brandRead = BrandNameAsRead(brandName);
+    const int brandIndex = FindBrandIndex(brandRead);
     CSLibraryBrand *brand = nullptr;
     if (brandIndex >= 0) {
         brand = brands[brandIndex].get();
     } else {
-        brands.push_back(std::make_unique<CSLibraryBrand>(brandName));
+        brands.push_back(std::make_unique<CSLibraryBrand>(brandRead));
         brand = brands.back().get();
     }
 
-    const int typeId = FindTypeId(typeName);
-    const int typeIndex = FindTypeIndex(typeName);
+    const TypeAsRead typeRead = TypeNameAsRead(typeName, FindTypeId(typeName));
+    const int typeIndex = FindTypeIndex(typeRead.name);
     CSLibraryType *type = nullptr;
     std::unique_ptr<CSLibraryType> newType;
     if (typeIndex >= 0) {
         type = types[typeIndex].get();
     } else {
-        newType = std::make_unique<CSLibraryType>(typeId);
+        newType = std::make_unique<CSLibraryType>(typeRead.typeIndex);
         // Set directly: SetName would take the table index away again.
-        newType->name = typeName;
+        newType->name = typeRead.name;
         type = newType.get();
     }
 

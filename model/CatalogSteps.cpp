@@ -1,6 +1,5 @@
 #include "model/CatalogSteps.h"
 
-#include "model/BuiltinTables.h"
 #include "model/CSLibrary.h"
 #include "model/CSLibraryBrand.h"
 #include "model/CSLibraryEntry.h"
@@ -109,21 +108,33 @@ private:
 
 std::unique_ptr<CUndoStep> RenameBrand(CSLibraryManager &catalog, CSLibraryBrand &brand, const QString &name)
 {
-    const QString read = ApplyBrandAlias(name);
+    const QString read = CSLibraryManager::BrandNameAsRead(name);
     if (brand.name == read)
         return nullptr;
     auto copy = brand.Clone();
     copy->name = catalog.MakeBrandCopyName(read);
+    if (copy->name == brand.name)
+        return nullptr;
     return RenameStep(UndoObjectKind::Brand, brand, std::move(copy));
 }
 
 std::unique_ptr<CUndoStep> RenameType(CSLibraryManager &catalog, CSLibraryType &type, const QString &name)
 {
-    const QString read = ApplyDeviceTypeAlias(name);
-    if (type.name == read)
-        return nullptr;
     auto copy = type.Clone();
-    copy->SetName(catalog.MakeTypeCopyName(read));
+    // The table index follows the name as SetName sets it, then as reading
+    // the file sets it.
+    const auto takeName = [&copy](const QString &newName) {
+        copy->SetName(newName);
+        const CSLibraryManager::TypeAsRead read = CSLibraryManager::TypeNameAsRead(newName, copy->typeIndex);
+        copy->name = read.name;
+        copy->typeIndex = read.typeIndex;
+    };
+    takeName(name);
+    if (copy->name == type.name)
+        return nullptr;
+    takeName(catalog.MakeTypeCopyName(copy->name));
+    if (copy->name == type.name)
+        return nullptr;
     return RenameStep(UndoObjectKind::DeviceType, type, std::move(copy));
 }
 
@@ -133,6 +144,8 @@ std::unique_ptr<CUndoStep> RenameLibrary(CSLibraryManager &catalog, CSLibrary &l
         return nullptr;
     auto copy = library.CloneSettings();
     copy->model = catalog.MakeModelCopyName(name);
+    if (copy->model == library.model)
+        return nullptr;
     return RenameStep(UndoObjectKind::Library, library, std::move(copy));
 }
 

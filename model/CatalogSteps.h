@@ -21,10 +21,12 @@ namespace CatalogSteps
 
 // A rename of a brand, device type or device library to name, made unique
 // over the catalog (a device type's table index follows its new name). None
-// when the object already bears that name. A brand or device type takes the
-// name reading a file gives it (the alias tables): a name that reading
-// turns into another brand's or device type's would make the two one when
-// the file is opened again, and two libraries of one model one library.
+// when the object would keep the name it bears. A brand or device type takes
+// the name reading a file gives it (CSLibraryManager::BrandNameAsRead,
+// TypeNameAsRead) before it is made unique: a name that reading turns into
+// another brand's or device type's would make the two one when the file is
+// opened again, and two libraries of one model one library, which keeps only
+// the first of two functions of one name. So a rename never meets a sibling.
 std::unique_ptr<CUndoStep> RenameBrand(CSLibraryManager &catalog, CSLibraryBrand &brand, const QString &name);
 std::unique_ptr<CUndoStep> RenameType(CSLibraryManager &catalog, CSLibraryType &type, const QString &name);
 std::unique_ptr<CUndoStep> RenameLibrary(CSLibraryManager &catalog, CSLibrary &library, const QString &name);

@@ -5,8 +5,10 @@
 #include "model/CUndoStep.h"
 #include "model/FunctionNames.h"
 #include "model/FunctionSteps.h"
+#include "model/UniqueNames.h"
 
 #include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 #include <optional>
@@ -90,14 +92,20 @@ void CloneInto(CSLibrary &work, std::unique_ptr<CLibraryKeyData> copy, int targe
         work.UpdateKey(copy.get(), slot);
         return;
     }
-    // The custom function of the output goes to the end. A copy of the same
-    // name that an earlier clone left in this output gives way; a function of
-    // that name anywhere else, the source among them, keeps its place and its
-    // name, and so does a copy this clone made: the copy then takes a name no
+    // The custom function of the output goes to the end. The copies an
+    // earlier clone left there give way, under the name they were given or
+    // the copy name they took when it was held. A function of that name
+    // anywhere else, the source among them, keeps its place and its name,
+    // and so does a copy this clone made: the copy then takes a name no
     // record bears, as a paste does.
-    if (const CLibraryKeyData *held = work.FindKeyByName(name);
-        held && !held->IsPlaceholder() && InOutput(held->id, output) && !made.contains(name))
-        work.RemoveKey(name, false);
+    QStringList earlier;
+    for (const auto &held : work.Functions()) {
+        if (held->id == target && !held->IsPlaceholder() && !made.contains(held->name) &&
+            IsCopyNameOf(held->name, name))
+            earlier.append(held->name);
+    }
+    for (const QString &held : earlier)
+        work.RemoveKey(held, false);
     copy->name = FunctionSteps::UniqueName(work, name, nullptr);
     made.insert(copy->name);
     work.AddKey(copy->name, copy.get(), -1);

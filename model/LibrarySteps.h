@@ -23,7 +23,8 @@ std::unique_ptr<CUndoStep> ChangeSettings(CSLibrary &library, UndoOperation oper
 // "Clone Output 1" for output `output` (1 or more) of the function list:
 // the library's functions of output 1 (of "Common/All" for output 1: its
 // per-output standard functions and inputs) copied into that output; with
-// shift the source is output 2, or all of "Common/All" for output 1. The step
+// shift the source is output 2, or all of "Common/All" for output 1. Run
+// again, it replaces the copies it made before rather than add more. The step
 // replaces the library by an edited copy of it, and is made even when nothing
 // was copied. None for output 0.
 std::unique_ptr<CUndoStep> CloneOutput(CSLibrary &library, int output, bool shift);

@@ -60,3 +60,17 @@ QString MakeUniqueCopyName(const QString &name, const std::function<bool(const Q
     }
     return candidate;
 }
+
+bool IsCopyNameOf(const QString &name, const QString &base)
+{
+    QStringView rest(name);
+    while (rest.size() > base.size()) {
+        const QStringView tail = rest.right(kSuffixLength);
+        const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+        if (rest.size() < base.size() + kSuffixLength || !tail.startsWith(kCopySuffix) ||
+            !isDigit(tail.at(5)) || !isDigit(tail.at(6)))
+            return false;
+        rest.chop(kSuffixLength);
+    }
+    return rest == base;
+}

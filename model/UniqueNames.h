@@ -11,3 +11,8 @@
 // out at 100, the search starts again at 1 on a base grown by one more
 // "_copy", so the search always ends.
 QString MakeUniqueCopyName(const QString &name, const std::function<bool(const QString &)> &isTaken);
+
+// Whether name is one that search can give for base, a name that does not
+// itself end in "_copy" and two digits: base itself, or base followed by
+// "_copy" and two digits, once or more.
+bool IsCopyNameOf(const QString &name, const QString &base);

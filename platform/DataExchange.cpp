@@ -3,6 +3,7 @@
 #include "platform/ModalUi.h"
 
 #include <QLineEdit>
+#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -87,5 +88,5 @@ bool DataExchange::ReadReal(QWidget *dialog, QLineEdit *edit, double &value)
 
 void DataExchange::WriteReal(QLineEdit *edit, double value)
 {
-    edit->setText(QString::number(value, 'g', 15));
+    edit->setText(QString::number(value, 'g', QLocale::FloatingPointShortest));
 }

@@ -22,7 +22,8 @@ void WriteInt(QLineEdit *edit, int value);
 // "Enter a number.", puts the focus into the box and returns false.
 bool ReadReal(QWidget *dialog, QLineEdit *edit, double &value);
 
-// "%.15g" of the value into the box.
+// The value with the fewest digits that read back as the same value
+// ("0.5", "0.3333333333333333"), so a box left as it was gives it back.
 void WriteReal(QLineEdit *edit, double value);
 
 } // namespace DataExchange

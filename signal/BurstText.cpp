@@ -185,6 +185,21 @@ QString StoredFunctionData(int carrier, const QString &burst)
     return StoredCarrierPrefix(QString::number(carrier)) + burst;
 }
 
+QString EditedFunctionData(const QString &stored, std::optional<int> carrier,
+                           const std::optional<QString> &burst)
+{
+    if (!carrier && !burst)
+        return stored;
+    // The carrier ends at the first "]", as SplitFunctionData reads it; its
+    // first character is taken to be the "[".
+    const qsizetype close = FindCharacter(stored, u']');
+    const bool hasCarrier = close >= 1;
+    const QString carrierText = carrier      ? QString::number(*carrier)
+                                : hasCarrier ? stored.mid(1, close - 1)
+                                             : QStringLiteral("0"); // the carrier an edit shows then
+    return StoredCarrierPrefix(carrierText) + (burst ? *burst : hasCarrier ? stored.mid(close + 1) : stored);
+}
+
 void AppendPulsePair(QString &burst, int mark, int space)
 {
     burst += QString::asprintf("%d-%d ", mark, space);

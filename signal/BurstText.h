@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Function data is "[carrier]" followed by a burst text: mark-space pairs in
 // microseconds written "%d-%d ", the last space being the open end gap.
 
@@ -35,6 +37,16 @@ QString StoredCarrierPrefix(const QString &carrierText);
 // Function data as an edit stores it: that prefix of the carrier, then the
 // burst text.
 QString StoredFunctionData(int carrier, const QString &burst);
+
+// Function data after an edit that changed its carrier, its burst or both
+// (a value given for each that changed): what was not changed stays as
+// stored, byte for byte, the carrier's text included ("[36k]", "[38.5k]")
+// and a burst behind a carrier that SplitFunctionData does not read. A new
+// carrier is written as StoredFunctionData writes it; a new burst keeps the
+// stored carrier's text with the zeros in front it needs to be read. The
+// carrier's text ends at the first "]"; data without one is all burst.
+QString EditedFunctionData(const QString &stored, std::optional<int> carrier,
+                           const std::optional<QString> &burst);
 
 void AppendPulsePair(QString &burst, int mark, int space);
 

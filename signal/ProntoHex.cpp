@@ -69,5 +69,7 @@ QString ParseProntoHex(const QString &text, bool &ok)
     if (carrier == 0 || onceCount < 0 || repeatCount < 0)
         return {};
     ok = true;
-    return QString::asprintf("[%d]", carrier) + SetEndGap(durations);
+    // A carrier below 10000 Hz is written with zeros in front ("[09964]"):
+    // with fewer than five characters the burst would not be read back.
+    return StoredFunctionData(carrier, SetEndGap(durations));
 }

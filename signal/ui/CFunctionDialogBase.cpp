@@ -294,9 +294,11 @@ void CFunctionDialogBase::OnOK()
     // A box that holds no number keeps the dialog open with its prompt.
     if (!UpdateData(true))
         return;
+    CLibraryKeyData &key = *m_pKeyData;
     switch (m_groupRepeatMode->checkedId()) {
     case IDC_REPEAT_NONE:
-        m_nRepeat = -1;
+        // Any count below 0 is "No Repeat": the stored one stays.
+        m_nRepeat = key.repeat < 0 ? key.repeat : -1;
         break;
     case IDC_REPEAT_DEFAULT:
         m_nRepeat = 0;
@@ -305,15 +307,28 @@ void CFunctionDialogBase::OnOK()
         break;
     }
 
-    // A name the library file cannot hold stays in its box, to be mended;
-    // nothing is stored meanwhile.
+    // A text the library file cannot hold, or a burst that does not read,
+    // stays in its box as typed, to be mended; nothing is stored meanwhile.
     QString refusal;
     if (!StorableText::Check(m_strName, &refusal)) {
         RefuseText(m_editName, refusal);
         return;
     }
+    const QString &shown = BurstInUse();
+    const bool burstAsLoaded = IsBurstAsLoaded(shown);
+    QString burst;
+    if (!burstAsLoaded) {
+        // A decimal burst is read by its shape only and may hold any character.
+        if (!StorableText::Check(shown, &refusal)) {
+            RefuseText(m_editData, refusal);
+            return;
+        }
+        if (!ReadBurst(shown, burst)) {
+            RefuseText(m_editData, WRONG_FORMAT, MessageIcon::None);
+            return;
+        }
+    }
 
-    CLibraryKeyData &key = *m_pKeyData;
     auto store = [this](auto &field, const auto &value) {
         if (field != value) {
             field = value;
@@ -324,46 +339,27 @@ void CFunctionDialogBase::OnOK()
     store(key.min, m_nAlwaysRepeat);
     store(key.delay, m_dDelay);
     store(key.name, m_strName);
-
-    QString burst;
-    if (!ReadBurst(BurstInUse(), burst)) {
-        MessageBox::Show(this, WRONG_FORMAT);
-        const QString stored = SplitFunctionData(key.data, m_nCarrier);
-        SetBurstInUse(FormatBurstText(stored, m_strNotation));
-        ShowBurst();
-        ShowResult();
-        return;
-    }
-    // The signal the dialog was given and left as it was stays as it is
-    // stored: written anew from what the dialog read of it, a carrier the
-    // reading does not take would lose the burst.
-    if (IsSignalAsLoaded(burst)) {
-        QDialog::accept();
-        return;
-    }
-    // A decimal burst is read by its shape only and may hold any character.
-    const QString data = StoredFunctionData(m_nCarrier, burst);
-    if (!StorableText::Check(data, &refusal)) {
-        RefuseText(m_editData, refusal);
-        return;
-    }
-    store(key.data, data);
+    // Only what was changed here is written anew: a carrier or burst left as
+    // it was stays as stored, even where the dialog could not show it.
+    const bool carrierAsLoaded = m_nCarrier == m_loadedSignal.carrier;
+    store(key.data, EditedFunctionData(key.data, carrierAsLoaded ? std::nullopt : std::optional(m_nCarrier),
+                                       burstAsLoaded ? std::nullopt : std::optional(burst)));
     QDialog::accept();
 }
 
-bool CFunctionDialogBase::IsSignalAsLoaded(const QString &burst) const
+bool CFunctionDialogBase::IsBurstAsLoaded(const QString &shown) const
 {
-    if (m_nCarrier != m_loadedSignal.carrier)
-        return false;
+    const QString loadedText = FormatBurstText(m_loadedSignal.burst, m_strNotation);
+    if (shown == loadedText)
+        return true;
+    QString burst;
     QString loaded;
-    if (!ReadBurst(FormatBurstText(m_loadedSignal.burst, m_strNotation), loaded))
-        loaded.clear();
-    return burst == loaded;
+    return ReadBurst(shown, burst) && ReadBurst(loadedText, loaded) && burst == loaded;
 }
 
-void CFunctionDialogBase::RefuseText(QWidget *box, const QString &refusal)
+void CFunctionDialogBase::RefuseText(QWidget *box, const QString &refusal, MessageIcon icon)
 {
-    MessageBox::Show(this, refusal, QString(), MessageButtons::Ok, MessageIcon::Warning);
+    MessageBox::Show(this, refusal, QString(), MessageButtons::Ok, icon);
     box->setFocus(Qt::OtherFocusReason);
 }
 
@@ -379,11 +375,14 @@ void CFunctionDialogBase::OnDec()
 
 void CFunctionDialogBase::OnNotation(const QString &notation)
 {
+    // A burst that does not read stays as typed, in the notation it was
+    // typed in.
     QString burst;
     if (!ReadBurst(BurstInUse(), burst)) {
-        MessageBox::Show(this, WRONG_FORMAT);
-        int storedCarrier = 0;
-        burst = m_pKeyData ? SplitFunctionData(m_pKeyData->data, storedCarrier) : QString();
+        m_checkHex->setChecked(m_strNotation == HEX_NOTATION);
+        m_checkDec->setChecked(m_strNotation != HEX_NOTATION);
+        RefuseText(m_editData, WRONG_FORMAT, MessageIcon::None);
+        return;
     }
     m_strNotation = notation;
     SetBurstInUse(FormatBurstText(burst, notation));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/IModalUi.h"
 #include "signal/ui/FunctionDialogTemplate.h"
 
 #include <QDialog>
@@ -99,13 +100,16 @@ protected:
     // A Pronto HEX or other function data text as the new result.
     void ApplyFunctionData(const QString &functionData);
 
+    // Stores what the user changed, and only that: a field left as it was
+    // stays as stored, byte for byte (the carrier's text, a burst the dialog
+    // cannot show, a count below 0 for "No Repeat").
     void OnOK();
-    // Whether burst and the carrier shown are what the record gave the
-    // dialog, read as the dialog reads them.
-    bool IsSignalAsLoaded(const QString &burst) const;
-    // OK refused a text the library file cannot hold: the reason in a box,
-    // and the focus to the box that holds the text.
-    void RefuseText(QWidget *box, const QString &refusal);
+    // Whether the burst shown is the one the record gave the dialog: the
+    // very text, or one that reads as the same burst.
+    bool IsBurstAsLoaded(const QString &shown) const;
+    // A text refused: the reason in a box, and the focus to the box that
+    // holds the text, which keeps it as typed.
+    void RefuseText(QWidget *box, const QString &refusal, MessageIcon icon = MessageIcon::Warning);
     void OnRepeatMode(int id);
     void OnHex();
     void OnDec();

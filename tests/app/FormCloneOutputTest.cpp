@@ -181,8 +181,44 @@ INSTANTIATE_TEST_SUITE_P(
                                 2,
                                 false,
                                 {Record(1005, "Macro", A), Record(1000, "Macro <4>", B)},
-                                {{2005, "Macro <2>", A}, {2000, "Macro <2>_copy01", B}}}),
+                                {{2005, "Macro <2>", A}, {2000, "Macro <2>_copy01", B}}},
+                      CloneCase{"two custom functions of one copy name both get a copy",
+                                3,
+                                3,
+                                false,
+                                {Record(1000, "Z", A), Record(1000, "Z <3>", B)},
+                                {{1000, "Z", A}, {3000, "Z <3>_copy01", A}}}),
     [](const ::testing::TestParamInfo<CloneCase> &info) { return "Case" + std::to_string(info.index); });
+
+// Every real function of the library in its order: id, name, data.
+QStringList Functions(const CSLibrary &library)
+{
+    QStringList functions;
+    for (const auto &record : library.Functions()) {
+        if (record->defined)
+            functions << QStringLiteral("%1 %2 %3").arg(record->id).arg(record->name, record->data);
+    }
+    return functions;
+}
+
+// Run again, the clone replaces the copies it made before in the output,
+// under whatever name they took: the library stays as the first run left it.
+TEST_P(FormCloneOutputTest, RunAgainReplacesTheCopiesItMadeBefore)
+{
+    const CloneCase &c = GetParam();
+    Read(c);
+    ClickTab(c.tab);
+    Form()->m_shiftKeyReader = [shift = c.shift] { return shift; };
+    ClickForm(IDC_CLONE_OUTPUT1);
+    const std::string once = LibraryJson();
+    const QStringList functions = Functions(library);
+    for (int run = 2; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        ClickForm(IDC_CLONE_OUTPUT1);
+        EXPECT_EQ(LibraryJson(), once);
+        EXPECT_EQ(Functions(library), functions);
+    }
+}
 
 // Without a switch output shown, nothing happens and nothing is recorded.
 TEST_F(FormFunctionsTest, CloneOnCommonAllDoesNothing)

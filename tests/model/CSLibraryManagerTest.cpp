@@ -97,7 +97,9 @@ TEST(CSLibraryManager, SpellingsOfOneBrandOrTypeMergeIntoOneNode)
     CSLibraryManager catalog;
     ASSERT_TRUE(catalog.FromJson(document, "", false, false));
 
-    EXPECT_EQ(Names(catalog.brands), QStringList({"Sony", "Onkyo Integra"}));
+    // "Onkyo-Integra" reads as "Onkyo Integra", which reads as "Onkyo": the
+    // name is the one every later reading gives.
+    EXPECT_EQ(Names(catalog.brands), QStringList({"Sony", "Onkyo"}));
     EXPECT_EQ(catalog.brands[0]->expand, 0); // a brand keeps what it was created with
     // The type is listed once, keeps its first id and expand flag, and is
     // shared by both brands through one entry each.

@@ -4,7 +4,6 @@
 #include "EditSession.h"
 #include "LibraryFixtures.h"
 
-#include "model/BuiltinTables.h"
 #include "model/CSLibraryBrand.h"
 #include "model/CSLibraryType.h"
 #include "model/FunctionNames.h"
@@ -106,14 +105,6 @@ std::string Compact(const Json::Value &value)
     builder["emitUTF8"] = true;
     builder["indentation"] = "";
     return Json::writeString(builder, value);
-}
-
-// Where a library stands, as reading names its brand and device type.
-std::string PathOf(const CSLibrary &library)
-{
-    const QString brand = library.brand ? ApplyBrandAlias(library.brand->name) : QString();
-    const QString type = library.type ? ApplyDeviceTypeAlias(library.type->name) : QString();
-    return (brand + u'|' + type + u'|' + library.model).toStdString();
 }
 
 std::string PrettyText(const std::string &compact)
@@ -396,26 +387,26 @@ std::optional<std::string> Session::CheckState()
 {
     if (const ::testing::AssertionResult unique = NamesAreUnique(*m_catalog); !unique)
         return std::string(unique.message());
-    return CheckReopen();
+    if (auto fault = CheckReopen())
+        return fault;
+    return CheckReadBack();
 }
 
 namespace
 {
 
-// The functions of a saved text, by brand and device type as reading names
-// them, model and name; two of one such path are both kept.
+// The functions of a saved text, by brand, device type, model and name; two
+// of one such path are both kept.
 std::multimap<std::string, Json::Value> FunctionsOf(const std::string &text)
 {
     std::multimap<std::string, Json::Value> functions;
     const Json::Value document = ParseJson(text);
     for (const Json::Value &brand : document["libraries"]) {
-        const QString brandName = ApplyBrandAlias(QString::fromStdString(brand["brand"].asString()));
         for (const Json::Value &type : brand["deviceTypes"]) {
-            const QString typeName = ApplyDeviceTypeAlias(QString::fromStdString(type["dtype"].asString()));
             for (const Json::Value &model : type["models"]) {
                 const Json::Value &extkeys = model["extkeys"];
                 for (const std::string &name : extkeys.getMemberNames())
-                    functions.emplace((brandName + u'|' + typeName).toStdString() + "|" +
+                    functions.emplace(brand["brand"].asString() + "|" + type["dtype"].asString() + "|" +
                                           model["model"].asString() + "|" + name,
                                       extkeys[name]);
             }
@@ -440,19 +431,21 @@ bool ReadAs(const std::string &path, Json::Value a, const Json::Value &b)
 } // namespace
 
 // What a save writes opens to a catalog that saves itself alike. Reading
-// names brands and device types by its tables and numbers a custom function
-// named like a standard one by its name: where it did, the catalog read must
-// hold every function of the text, and save itself alike from then on.
+// numbers a custom function named like a standard one by its name: where it
+// did, the catalog read must hold every function of the text, and save
+// itself alike from then on.
 std::optional<std::string> Session::CheckReopen()
 {
     // A text checked once opens the same way again: undo and redo come back
     // to texts checked before.
-    if (!m_reopened.insert(std::hash<std::string>()(m_text)).second)
+    const std::size_t key = std::hash<std::string>()(m_text);
+    if (m_readBack.count(key) != 0)
         return std::nullopt;
     const std::string &text = m_text;
     std::unique_ptr<CSLibraryManager> reopened = Read(text, kCatalogName);
     if (!reopened)
         return std::string("the saved text does not open");
+    m_readBack.emplace(key, SavedFunctions(*reopened));
     const std::string again = Saved(*reopened);
     if (again == text)
         return std::nullopt;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 // A run of the edits the windows make, on a catalog read from a library
@@ -28,11 +28,13 @@
 // - a paste after a cut brings the cut function back;
 // - every function the catalog holds is in the text a save writes, in its
 //   library and under its own name (FunctionsAreSaved);
-// - the text a save writes opens to a catalog that saves it again alike;
-//   or, where the rules of reading a file name a brand or device type by
-//   its tables or number a custom function by its standard name, to one
-//   that holds every function of the text and saves itself alike from then
-//   on.
+// - the text a save writes opens to a catalog that holds what the window
+//   holds: every function a save writes under the same brand, device type,
+//   model and name, with the same data, and each device type with its table
+//   index (CheckReadBack);
+// - that catalog saves the text again alike; or, where reading numbers a
+//   custom function by its standard name, it holds every function of the
+//   text and saves itself alike from then on.
 // UndoAndRedoAll undoes every step and redoes it, checking each.
 namespace UndoRun
 {
@@ -91,6 +93,14 @@ std::string Describe(const Action &action);
 // would be saved under another name or one over the other.
 std::optional<std::string> FunctionsAreSaved(const CSLibraryManager &catalog, const std::string &text);
 
+// Where a library stands: "brand|device type|model".
+std::string PathOf(const CSLibrary &library);
+
+// What a save of catalog writes and reading gives back, sorted: every
+// function a save writes as "brand|device type|model|name|data", and every
+// device type of a library as "device type #index".
+std::vector<std::string> SavedFunctions(const CSLibraryManager &catalog);
+
 class Session
 {
 public:
@@ -122,6 +132,7 @@ private:
     std::optional<std::string> SaveAndReopen();
     std::optional<std::string> CheckState();
     std::optional<std::string> CheckReopen();
+    std::optional<std::string> CheckReadBack() const;
     std::unique_ptr<CUndoStep> Build(const Action &action);
     std::unique_ptr<CUndoStep> BuildFunctionStep(const Action &action, CSLibrary &library);
     std::unique_ptr<CUndoStep> BuildCatalogStep(const Action &action);
@@ -159,9 +170,11 @@ private:
     QString m_current;                             // model of the current library
     std::vector<Sides> m_undo;                     // parallel to the history's lists
     std::vector<Sides> m_redo;
-    std::string m_text;                         // what a save writes now
-    bool m_changed = false;                     // the catalog changed since FunctionsAreSaved last ran
-    std::unordered_set<std::size_t> m_reopened; // the texts checked to reopen alike
+    std::string m_text;     // what a save writes now
+    bool m_changed = false; // the catalog changed since FunctionsAreSaved last ran
+    // The texts checked to reopen alike, each with what it reads back as
+    // (SavedFunctions), by their hash.
+    std::unordered_map<std::size_t, std::vector<std::string>> m_readBack;
 };
 
 } // namespace UndoRun

@@ -187,10 +187,12 @@ Action Session::Generate(QRandomGenerator &random)
         action.number = int(random.bounded(random.bounded(3) == 0 ? 6 : std::max(library->swin, 1)));
         break;
     case Do::NewModel:
-        action.other = PickOf(random, std::vector<QString>{QStringLiteral("Acme"), QStringLiteral("SONY"),
-                                                           brandName(), brandName()});
-        action.name = PickOf(random, std::vector<QString>{QStringLiteral("Projector"), QStringLiteral("TV"),
-                                                          typeName(), typeName()});
+        action.other =
+            PickOf(random, std::vector<QString>{QStringLiteral("Acme"), QStringLiteral("SONY"),
+                                                QStringLiteral("Onkyo-Integra"), brandName(), brandName()});
+        action.name =
+            PickOf(random, std::vector<QString>{QStringLiteral("Projector"), QStringLiteral("TV"),
+                                                QStringLiteral("Controllers"), typeName(), typeName()});
         action.text = random.bounded(2) == 0 ? QStringLiteral("M") : library->model;
         break;
     case Do::DeleteType:
@@ -200,19 +202,25 @@ Action Session::Generate(QRandomGenerator &random)
         action.name = brand->types.empty() ? QString() : PickOf(random, brand->types)->name;
         break;
     }
+    // Renames take names that reading turns into others now and then: brand
+    // and device-type aliases (one of them to be followed twice), and
+    // "Controllers", which reads as "ControlSys".
     case Do::DeleteBrand:
     case Do::RenameBrand:
         action.name = brandName();
-        action.text = PickOf(random, std::vector<QString>{QStringLiteral("Acme"), QStringLiteral("SONY"),
-                                                          QStringLiteral("Sony"), QStringLiteral("yamaha"),
-                                                          QStringLiteral("B"), UnstorableNames()[0],
-                                                          UnstorableNames()[1]});
+        action.text =
+            PickOf(random, std::vector<QString>{QStringLiteral("Acme"), QStringLiteral("SONY"),
+                                                QStringLiteral("Sony"), QStringLiteral("yamaha"),
+                                                QStringLiteral("Onkyo-Integra"), QStringLiteral("B"),
+                                                UnstorableNames()[0], UnstorableNames()[1]});
         break;
     case Do::RenameType:
         action.name = typeName();
-        action.text = PickOf(random, std::vector<QString>{QStringLiteral("TV"), QStringLiteral("Television"),
-                                                          QStringLiteral("receiver"), QStringLiteral("T"),
-                                                          UnstorableNames()[0], UnstorableNames()[1]});
+        action.text =
+            PickOf(random, std::vector<QString>{QStringLiteral("TV"), QStringLiteral("Television"),
+                                                QStringLiteral("receiver"), QStringLiteral("Controllers"),
+                                                QStringLiteral("ControlSys"), QStringLiteral("T"),
+                                                UnstorableNames()[0], UnstorableNames()[1]});
         break;
     case Do::RenameModel:
         switch (random.bounded(5)) {

@@ -112,7 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
                   Make(Do::RenameBrand, "TV", 0, "Yamaha", "SONY")}},
         Sequence{"TypeRenamedToAnotherTypesSpelling",
                  {Make(Do::RenameType, "TV", 0, "Receiver", "T"), Make(Do::ImportMerge, "TV2", 0, "AMP"),
-                  Make(Do::RenameType, "AMP", 0, "T", "receiver")}}),
+                  Make(Do::RenameType, "AMP", 0, "T", "receiver")}},
+        // Names reading turns into others: "Controllers" reads as
+        // "ControlSys", beside a type of that name; "Onkyo-Integra" as
+        // "Onkyo Integra", which reads as "Onkyo".
+        Sequence{"TypeRenamedControllersBesideControlSys",
+                 {Make(Do::RenameType, "AMP", 0, "Receiver", "T"), Make(Do::ImportMerge, "AMP", 0, "AMP"),
+                  Make(Do::RenameType, "AMP", 0, "Receiver", "ControlSys"),
+                  Make(Do::RenameType, "AMP", 0, "T", "Controllers")}},
+        Sequence{"BrandRenamedToAnAliasOfAnAlias",
+                 {Make(Do::RenameBrand, "TV", 0, "Sony", "Onkyo-Integra")}}),
     [](const ::testing::TestParamInfo<Sequence> &info) { return std::string(info.param.what); });
 
 } // namespace

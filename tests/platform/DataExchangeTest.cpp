@@ -71,6 +71,17 @@ TEST(DataExchangeTest, ReadsRealNumbersAndWritesThemShortest)
     EXPECT_EQ(edit.text(), "0.1");
     DataExchange::WriteReal(&edit, 2.0);
     EXPECT_EQ(edit.text(), "2");
+    // Every value is written with the digits that read back as it.
+    CScriptedModalUi ui;
+    QDialog dialog;
+    auto *box = new QLineEdit(&dialog);
+    for (const double value : {1.0 / 3.0, 0.1 + 0.2, 1e-300, 123456789.123456789, -2.5e17}) {
+        SCOPED_TRACE(value);
+        DataExchange::WriteReal(box, value);
+        double read = 0.0;
+        EXPECT_TRUE(DataExchange::ReadReal(&dialog, box, read));
+        EXPECT_EQ(read, value) << box->text().toStdString();
+    }
 }
 
 // A hidden box is not read, whatever it holds: no prompt, the value stays.

@@ -152,6 +152,32 @@ TEST(BurstText, ACarrierTextIsStoredWithAtLeastFiveCharacters)
     }
 }
 
+// An edit writes anew only the part it changed; the other stays as stored.
+TEST(BurstText, EditedFunctionDataKeepsWhatWasNotChanged)
+{
+    const struct {
+        const char *stored;
+        std::optional<int> carrier;
+        std::optional<QString> burst;
+        const char *data;
+    } cases[] = {
+        {"[36k]1-2 ", std::nullopt, std::nullopt, "[36k]1-2 "},
+        {"[36k]1-2 ", 36000, std::nullopt, "[36000]1-2 "},
+        {"[36k]1-2 ", std::nullopt, QStringLiteral("7-65535 "), "[0036k]7-65535 "},
+        {"[38.5k]1-2 ", std::nullopt, QStringLiteral("7-65535 "), "[38.5k]7-65535 "},
+        {"[38000]1-2 ", 9000, QStringLiteral("7-65535 "), "[09000]7-65535 "},
+        {"1-2 ", 40000, std::nullopt, "[40000]1-2 "},
+        {"", std::nullopt, QStringLiteral("7-65535 "), "[00000]7-65535 "},
+        // The carrier ends where the reading ends it.
+        {"x38000]1-2 ", std::nullopt, QStringLiteral("7-65535 "), "[38000]7-65535 "},
+        {"x38000]1-2 ", 40000, std::nullopt, "[40000]1-2 "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(EditedFunctionData(QString::fromLatin1(c.stored), c.carrier, c.burst), c.data);
+    }
+}
+
 TEST(BurstText, SetEndGapTable)
 {
     const struct {

@@ -1,5 +1,6 @@
 #include "signal/ProntoHex.h"
 
+#include "signal/BurstText.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +27,23 @@ TEST(ProntoHex, ReadsLearnedCodes)
         {"0000 0068 0000 0000", "[39857]"},
         {"0000 006C 0000 0000", "[38380]"},
         {"0000 0073 0000 0000", "[36044]"},
-        {"0000 019F 0000 0000", "[9988]"},
+        // A carrier below 10000 Hz gets zeros in front, so that the burst
+        // behind it reads back.
+        {"0000 019F 0000 0000", "[09988]"},
+        {"0000 01A0 0001 0000 0156 00AB", "[09964]34322-65535 "},
+        {"0000 FFFF 0000 0000", "[00063]"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
         bool ok = false;
-        EXPECT_EQ(ParseProntoHex(QString::fromLatin1(c.text), ok), QString::fromLatin1(c.functionData))
-            << c.text;
-        EXPECT_TRUE(ok) << c.text;
+        const QString functionData = ParseProntoHex(QString::fromLatin1(c.text), ok);
+        EXPECT_EQ(functionData, QString::fromLatin1(c.functionData));
+        EXPECT_TRUE(ok);
+        // What is stored reads back with the burst behind the carrier.
+        int carrier = 0;
+        const QString burst = SplitFunctionData(functionData, carrier);
+        EXPECT_GT(carrier, 0);
+        EXPECT_EQ(QStringLiteral("[%1]").arg(carrier, 5, 10, QLatin1Char('0')) + burst, functionData);
     }
 }
 
@@ -59,7 +70,7 @@ TEST(ProntoHex, LargeCountsAndDurationsStayInRange)
 {
     bool ok = false;
     EXPECT_EQ(ParseProntoHex(QStringLiteral("0000 FFFF FFFF FFFF FFFF FFFF"), ok),
-              QStringLiteral("[63]1036112059-65535 "));
+              QStringLiteral("[00063]1036112059-65535 "));
     EXPECT_TRUE(ok);
 }
 

@@ -58,8 +58,8 @@ TEST(ProntoHexDialogTest, ValidCodeGivesFunctionDataAndAWrongOneKeepsTheDialogOp
         {"first word not 0", "0001 006D 0001 0000 0156 00AB", ClickOk, nullptr},
         {"repeat count missing", "0000 006D 0001", ClickOk, nullptr},
         {"empty", "", ClickOk, nullptr},
-        // 9988 Hz would be stored with four digits, and read back as no burst.
-        {"carrier below five digits", "0000 019F 0001 0000 0156 00AB", ClickOk, nullptr},
+        // 9964 Hz is stored with a zero in front, so that the burst reads back.
+        {"carrier below five digits", "0000 01A0 0001 0000 0156 00AB", ClickOk, "[09964]34322-65535 "},
     };
     for (const ProntoCase &row : cases) {
         SCOPED_TRACE(row.name);

@@ -121,7 +121,7 @@ TEST_F(LearnDialogEditTest, RepeatRadiosDecideTheStoredRepeat)
     }
 }
 
-TEST_F(LearnDialogEditTest, UnreadableHexOnOkKeepsTheDialogOpenWithTheStoredBurst)
+TEST_F(LearnDialogEditTest, UnreadableHexOnOkKeepsTheDialogOpenWithWhatWasTyped)
 {
     Open("HEX");
     Retype(DataEdit(), "000G-1194 0230-FFFF");
@@ -130,10 +130,15 @@ TEST_F(LearnDialogEditTest, UnreadableHexOnOkKeepsTheDialogOpenWithTheStoredBurs
 
     EXPECT_EQ(script.MessageTexts(), QStringList{"Function Data has Wrong Format!"});
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(DataText(), "2328-1194 0230-0230 0230-069A 0230-FFFF ");
-    EXPECT_EQ(Line(IDC_FREQUENCY)->text(), "38000");
+    EXPECT_EQ(DataText(), "000G-1194 0230-FFFF");
+    EXPECT_EQ(Line(IDC_FREQUENCY)->text(), "40000");
     EXPECT_EQ(key.data, "[38000]9000-4500 560-560 560-1690 560-65535 ");
-    EXPECT_EQ(dialog->m_wndResult->m_nPairs, 4);
+
+    // Mended, OK stores it.
+    Retype(DataEdit(), "0000-1194 0230-FFFF");
+    Click(Ok());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(key.data, "[40000]0-4500 560-65535 ");
 }
 
 // A decimal text that reads as no pair at all is refused like an unreadable
@@ -146,7 +151,7 @@ TEST_F(LearnDialogEditTest, DecimalTextThatGivesNoPairIsRefusedNotStoredEmpty)
     EXPECT_EQ(script.MessageTexts(), QStringList{"Function Data has Wrong Format!"});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(key.data, "[38000]9000-4500 560-560 560-1690 560-65535 ");
-    EXPECT_EQ(DataText(), "9000-4500 560-560 560-1690 560-65535 ");
+    EXPECT_EQ(DataText(), "-100 ");
 
     // A blank box is a burst without pairs and is stored so.
     Retype(DataEdit(), "");
@@ -213,12 +218,14 @@ TEST_F(LearnDialogEditTest, HexAndDecConvertTheShownBurst)
     EXPECT_TRUE(Get<QCheckBox>(IDC_DEC)->isChecked());
     EXPECT_TRUE(script.MessageTexts().isEmpty());
 
-    // An unreadable text shows the record's burst in the new notation.
+    // An unreadable text stays as typed, in the notation it was typed in.
     Click(IDC_HEX);
     Retype(DataEdit(), "000G-0230 ");
     Click(IDC_DEC);
     EXPECT_EQ(script.MessageTexts(), QStringList{"Function Data has Wrong Format!"});
-    EXPECT_EQ(DataText(), "9000-4500 560-560 560-1690 560-65535 ");
+    EXPECT_EQ(DataText(), "000G-0230 ");
+    EXPECT_TRUE(Get<QCheckBox>(IDC_HEX)->isChecked());
+    EXPECT_FALSE(Get<QCheckBox>(IDC_DEC)->isChecked());
 }
 
 // Durations above FFFF go to HEX and back whole, and OK then has nothing to
