@@ -2,6 +2,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -285,6 +286,33 @@ TEST_F(CFileCryptTest, FailedWriteKeepsTheOldFile)
     EXPECT_FALSE(CFileCrypt().WriteFile(CFileCrypt::kLibrary, oldPayload.data(), oldPayload.size(),
                                         PathOf("no/such/folder/x.lib"), &reason));
     EXPECT_FALSE(reason.isEmpty());
+}
+
+// Asked once the new file is whole, the caller may keep the old one: it
+// stays byte for byte, the new one is gone, and the reason is the caller's.
+TEST_F(CFileCryptTest, ADeclinedReplaceKeepsTheOldFile)
+{
+    const QString path = PathOf("library_IR.lib");
+    const std::string oldPayload = Payload(100);
+    ASSERT_TRUE(CFileCrypt().WriteFile(CFileCrypt::kLibrary, oldPayload.data(), oldPayload.size(), path));
+    const QByteArray before = ReadAll(path);
+
+    CFileCrypt crypt;
+    const std::string payload = Payload(300);
+    ASSERT_TRUE(crypt.BeginWrite(CFileCrypt::kLibrary, path));
+    crypt.Append(payload.data(), payload.size());
+    qint64 sizeWhenAsked = 0;
+    QString reason;
+    EXPECT_FALSE(crypt.CommitWrite(&reason, [&](QString *refusal) {
+        sizeWhenAsked = QFile(path).size();
+        *refusal = "kept";
+        return false;
+    }));
+    EXPECT_EQ(reason, "kept");
+    EXPECT_EQ(sizeWhenAsked, before.size()) << "asked before the new file took the old one's place";
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList({"library_IR.lib"}));
+    EXPECT_TRUE(crypt.Stamp().Path().isEmpty()) << "no stamp of a file never put in place";
 }
 
 } // namespace
