@@ -1,5 +1,7 @@
 #include "model/CFileCrypt.h"
 
+#include "model/CRegularFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -227,14 +229,16 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
 {
     length = 0;
     buffer.clear();
-    QFile in(path);
+    CRegularFile regular;
+    if (regular.OpenForReading(path) != CRegularFile::Opened::Yes)
+        return Fail(error, regular.Error());
+    const timespec modified = regular.Status().st_mtim;
+    QFile in;
     // Unbuffered: the body is read straight into the buffer, with no second
     // copy of a file that may be tens of megabytes.
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!in.open(regular.Release(), QIODevice::ReadOnly | QIODevice::Unbuffered,
+                 QFileDevice::AutoCloseHandle))
         return Fail(error, in.errorString());
-    struct stat status{};
-    ::fstat(in.handle(), &status);
-    const timespec modified = status.st_mtim;
     const qint64 size = in.size();
     if (size < kMinimumFileSize)
         return Fail(error, QStringLiteral("The file is too short."));

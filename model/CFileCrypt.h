@@ -35,11 +35,12 @@ public:
     // Replaces the file atomically: on any failure the old file stays whole.
     // The salt words come from the C runtime's rand(), which the caller seeds.
     // On failure error (when given) receives the reason, as the system gave it
-    // where it gave one.
+    // where it gave one. Only a regular file, or none, is replaced.
     bool WriteFile(int kind, const char *payload, std::uint64_t length, const QString &path,
                    QString *error = nullptr);
     // On success buffer holds the payload, any padding of its last block and a
-    // terminating NUL; length is the payload's length.
+    // terminating NUL; length is the payload's length. Only a regular file is
+    // read.
     bool ReadFile(const QString &path, std::vector<char> &buffer, std::uint64_t &length,
                   QString *error = nullptr);
     // The same write with the payload given in pieces, so that no copy of

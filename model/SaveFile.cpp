@@ -1,5 +1,7 @@
 #include "model/SaveFile.h"
 
+#include "model/CRegularFile.h"
+
 #include <QByteArray>
 #include <QSaveFile>
 
@@ -45,6 +47,10 @@ bool Discard(QSaveFile &file, QString *error)
 
 bool SaveFile::Open(QSaveFile &file, QString *error)
 {
+    // Renamed over a named pipe, a device or a folder, the new file would
+    // take the place of something that is no file of ours.
+    if (!CRegularFile::MayReplace(file.fileName(), error))
+        return false;
     if (!file.open(QIODevice::WriteOnly))
         return Fail(error, file.errorString());
     return true;
@@ -81,11 +87,12 @@ bool SaveFile::Commit(QSaveFile &file, QString *error, const BeforeReplace &befo
         return Discard(file, error);
     const QString target = file.fileName();
     Call(Seam().beforeReplace, target);
-    if (beforeReplace) {
-        QString refusal;
-        if (!beforeReplace(&refusal))
-            return Discard(file, error, refusal);
-    }
+    // Something else may have taken the target's place while it was written.
+    QString refusal;
+    if (!CRegularFile::MayReplace(target, &refusal))
+        return Discard(file, error, refusal);
+    if (beforeReplace && !beforeReplace(&refusal))
+        return Discard(file, error, refusal);
     if (!file.commit())
         return Fail(error, file.errorString());
     Call(Seam().afterReplace, target);

@@ -17,7 +17,8 @@ class QSaveFile;
 namespace SaveFile
 {
 
-// Opens the temporary file beside file's target.
+// Opens the temporary file beside file's target; false when something
+// other than a regular file is there.
 bool Open(QSaveFile &file, QString *error = nullptr);
 
 // All of data, however many writes it takes; false when one fails, the

@@ -2,6 +2,7 @@
 
 #include "platform/ModalUi.h"
 #include "tests/support/AtReplace.h"
+#include "tests/support/NamedPipe.h"
 #include "tests/support/PlainUser.h"
 #include "tests/support/QtPrinters.h"
 
@@ -26,8 +27,14 @@ protected:
 
     static QString UnreadableQuestion(const QString &path, const QString &reason)
     {
-        return "'" + path + "' cannot be read to tell whether another program changed it after it was opened:\n" +
-               reason + "\nOverwrite it?";
+        return "'" + path +
+               "' cannot be read to tell whether another program changed it after it was opened:\n" + reason +
+               "\nOverwrite it?";
+    }
+
+    static QString Refusal(const QString &path, const QString &reason)
+    {
+        return "Could not save '" + path + "':\n" + reason;
     }
 
     // The texts of the boxes shown since the test began, or since the
@@ -259,6 +266,59 @@ TEST_F(FrameSaveConflict, AFileThatCannotBeReadAsksWithTheReason)
     }
     EXPECT_EQ(FunctionsIn(path), QStringList({"F001", "P000"}));
     EXPECT_FALSE(frame->m_undoHistory.IsModified());
+}
+
+// A named pipe where the library file was, or where Save As would write:
+// the save refuses it at once, saying what it is, writes nothing and leaves
+// the pipe as it is; Open takes nothing from it. Nothing waits for a writer
+// to the pipe.
+TEST_F(FrameSaveConflict, APipeAtTheLibrarysPathIsRefusedAtOnce)
+{
+    const QString path = WriteLibrary("Hall_IR.lib", 2);
+    const std::unique_ptr<CMainFrame> frame = Start();
+    Open(*frame, path);
+    Rename(*frame, "F000", "P000");
+    ASSERT_TRUE(QFile::remove(path));
+    NamedPipe libraryPipe(path);
+    const QString otherPath = LibraryFolder() + "Den_IR.lib";
+    NamedPipe otherPipe(otherPath);
+    ASSERT_TRUE(libraryPipe.Made() && otherPipe.Made());
+    const CSLibraryManager *catalog = frame->m_pCatalog.get();
+
+    const QString pipe = "It is a named pipe, not a regular file.";
+    const struct {
+        const char *name;
+        std::function<void()> command;
+        QStringList boxes;
+    } cases[] = {
+        {"Save", [&] { frame->OnCommand(ID_FILE_SAVE); }, {Refusal(path, pipe)}},
+        {"Save As",
+         [&] {
+             m_ui.ChooseNextFile(otherPath);
+             frame->OnCommand(ID_FILE_SAVE_AS);
+         },
+         {Refusal(otherPath, pipe)}},
+        {"Open",
+         [&] {
+             ClickOnNextDialog("None");
+             m_ui.ChooseNextFile(otherPath);
+             frame->OnCommand(ID_FILE_OPEN);
+         },
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype seen = m_ui.Messages().size();
+        bool unaided = false;
+        EXPECT_TRUE(libraryPipe.ReturnsUnaided([&] { unaided = otherPipe.ReturnsUnaided(c.command); }));
+        EXPECT_TRUE(unaided);
+        EXPECT_EQ(Asked(seen), c.boxes);
+        EXPECT_TRUE(libraryPipe.StillAPipe() && otherPipe.StillAPipe());
+        EXPECT_EQ(QDir(LibraryFolder()).entryList(QDir::Files), QStringList());
+        EXPECT_EQ(frame->m_pCatalog.get(), catalog);
+        EXPECT_EQ(frame->LibraryPath(), path);
+        EXPECT_TRUE(frame->m_undoHistory.IsModified());
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "model/CFileCrypt.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/NamedPipe.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -313,6 +315,46 @@ TEST_F(CFileCryptTest, ADeclinedReplaceKeepsTheOldFile)
     EXPECT_EQ(ReadAll(path), before);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList({"library_IR.lib"}));
     EXPECT_TRUE(crypt.Stamp().Path().isEmpty()) << "no stamp of a file never put in place";
+}
+
+// Only a regular file is read or replaced. A folder or a named pipe at the
+// path is refused with what it is, before anything is read or written, and
+// nothing waits on the pipe.
+TEST_F(CFileCryptTest, TakesOnlyARegularFile)
+{
+    const QString pipePath = PathOf("pipe_IR.lib");
+    NamedPipe pipe(pipePath);
+    ASSERT_TRUE(pipe.Made());
+    const QString folderPath = PathOf("folder_IR.lib");
+    ASSERT_TRUE(QDir().mkdir(folderPath));
+    const std::string payload = Payload(100);
+    const struct {
+        const char *name;
+        const QString &path;
+        QString reason;
+    } cases[] = {
+        {"named pipe", pipePath, "It is a named pipe, not a regular file."},
+        {"folder", folderPath, "It is a folder, not a regular file."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString readReason, writeReason;
+        bool read = true, written = true;
+        EXPECT_TRUE(pipe.ReturnsUnaided([&] {
+            std::vector<char> buffer;
+            std::uint64_t length = 0;
+            read = CFileCrypt().ReadFile(c.path, buffer, length, &readReason);
+            written = CFileCrypt().WriteFile(CFileCrypt::kLibrary, payload.data(), payload.size(), c.path,
+                                             &writeReason);
+        }));
+        EXPECT_FALSE(read);
+        EXPECT_EQ(readReason, c.reason);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(writeReason, c.reason);
+    }
+    EXPECT_TRUE(pipe.StillAPipe());
+    EXPECT_TRUE(QFileInfo(folderPath).isDir());
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::System), QStringList({"pipe_IR.lib"}));
 }
 
 } // namespace
