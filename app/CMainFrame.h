@@ -256,9 +256,15 @@ private:
     // False, after a box that says why, when the file could not be written,
     // or when the user keeps a file another program changed.
     bool SaveLibraryFile(const QString &path);
-    // True unless path is the file this window last read or wrote, another
-    // program has written it since, and the user does not want it replaced.
-    bool ConfirmOverwrite(const QString &path);
+    enum class Overwrite {
+        Yes,
+        Kept,    // the user keeps what another program wrote
+        Refused, // no file of ours is there; refusal says what is
+    };
+    // Yes unless path is the file this window last read or wrote, and another
+    // program has written it since (or it cannot be read to tell) and the
+    // user does not want it replaced.
+    Overwrite ConfirmOverwrite(const QString &path, QString *refusal);
     // "Could not save '<path>':" and the reason on the next line.
     static QString SaveFailureText(const QString &path, const QString &reason);
     // A box captioned "Error" with the text, owned by the frame.

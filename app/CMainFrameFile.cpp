@@ -183,9 +183,6 @@ bool CMainFrame::OpenLibraryFile(const QString &folder, const QString &name)
 {
     CWaitCursor wait;
     const QString path = folder + name;
-    // Taken before the read: should another program write the file
-    // meanwhile, the next save asks rather than write over it unseen.
-    CFileStamp stamp = CFileStamp::Take(path);
     CCatalogFile file(m_containerKeys);
     switch (file.Load(path)) {
     case CCatalogFile::LoadResult::Unreadable:
@@ -204,7 +201,7 @@ bool CMainFrame::OpenLibraryFile(const QString &folder, const QString &name)
     EmptyUndoLists();
     g_strLibraryFolder = folder;
     g_strLibraryFileName = name;
-    m_libraryStamp = std::move(stamp);
+    m_libraryStamp = file.Stamp();
     // The old catalog goes before the new one is built, so the two are never
     // in memory together.
     ReplaceCatalog(nullptr);
@@ -244,31 +241,60 @@ bool CMainFrame::SaveLibraryFile(const QString &path)
 {
     if (!m_pCatalog)
         return true;
-    if (!ConfirmOverwrite(path))
-        return false;
     CWaitCursor wait;
+    CCatalogFile file(m_containerKeys);
+    bool kept = false; // the user keeps what another program wrote
+    // Asked once the new file is whole, just before it takes the old one's
+    // place: a save of another copy that overlaps this one is seen too.
+    const auto mayReplace = [&](QString *refusal) {
+        const Overwrite answer = ConfirmOverwrite(path, refusal);
+        kept = answer == Overwrite::Kept;
+        return answer == Overwrite::Yes;
+    };
     QString reason;
-    if (!CCatalogFile(m_containerKeys).Save(*m_pCatalog, path, &reason)) {
-        ShowError(SaveFailureText(path, reason));
+    if (!file.Save(*m_pCatalog, path, &reason, mayReplace)) {
+        if (!kept)
+            ShowError(SaveFailureText(path, reason));
         return false;
     }
     EmptyUndoLists();
-    m_libraryStamp = CFileStamp::Take(path);
+    m_libraryStamp = file.Stamp();
     return true;
 }
 
 // Another copy of the editor on the same file saves its own work there: the
 // last save would silently replace it. Nothing is merged or locked; the user
-// decides, and the careful answer is the default one.
-bool CMainFrame::ConfirmOverwrite(const QString &path)
+// decides, and the careful answer is the default one. A file that cannot be
+// read cannot show that it is unchanged, so it is asked for too, with the
+// reason.
+CMainFrame::Overwrite CMainFrame::ConfirmOverwrite(const QString &path, QString *refusal)
 {
-    if (m_libraryStamp.Path() != path || !m_libraryStamp.ChangedOnDisk())
-        return true;
-    const QString question =
-        QStringLiteral("'") + path +
-        QStringLiteral("' was changed by another program after it was opened. Overwrite it?");
+    if (m_libraryStamp.Path() != path)
+        return Overwrite::Yes;
+    const CFileStamp::Comparison now = m_libraryStamp.CompareWithDisk();
+    QString question;
+    switch (now.disk) {
+    case CFileStamp::Disk::Same:
+    case CFileStamp::Disk::Gone:
+        return Overwrite::Yes;
+    case CFileStamp::Disk::NotRegular:
+        *refusal = now.reason;
+        return Overwrite::Refused;
+    case CFileStamp::Disk::Changed:
+        question = QStringLiteral("'") + path +
+                   QStringLiteral("' was changed by another program after it was opened. Overwrite it?");
+        break;
+    case CFileStamp::Disk::Unreadable:
+        question = QStringLiteral("'") + path +
+                   QStringLiteral("' cannot be read to tell whether another program changed it after it "
+                                  "was opened:\n") +
+                   now.reason + QStringLiteral("\nOverwrite it?");
+        break;
+    }
     return MessageBox::Show(this, question, QString(), MessageButtons::YesNo, MessageIcon::Warning,
-                            MessageAnswer::No) == MessageAnswer::Yes;
+                            MessageAnswer::No) == MessageAnswer::Yes
+               ? Overwrite::Yes
+               : Overwrite::Kept;
 }
 
 QString CMainFrame::SaveFailureText(const QString &path, const QString &reason)

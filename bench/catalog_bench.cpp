@@ -1,8 +1,10 @@
 // Open and save of a large catalog through the main frame's file commands,
 // beside the baselines on the same bytes: jsoncpp parsing the JSON text alone,
 // jsoncpp writing the catalog's document alone, deciphering the container
-// alone; and the peak memory of the open beside the file's size. The frame
-// runs offscreen in a program folder of its own.
+// alone; the share of both that the file check takes (the stamp hashed from
+// the bytes read or written, and at a save the file on disk compared with the
+// stamp before it is replaced); and the peak memory of the open beside the
+// file's size. The frame runs offscreen in a program folder of its own.
 // Run with: bash scripts/bench.sh
 #include "app/CMainFrame.h"
 #include "bench/BenchApp.h"
@@ -10,7 +12,9 @@
 #include "bench/BenchMeasure.h"
 #include "bench/MallocCounter.h"
 #include "model/CCatalogFile.h"
+#include "model/CContentHash.h"
 #include "model/CFileCrypt.h"
+#include "model/CFileStamp.h"
 #include "model/CSLibraryManager.h"
 #include "model/JsonDocument.h"
 #include "platform/CScriptedModalUi.h"
@@ -37,8 +41,11 @@ constexpr int kRuns = 5;
 // What the open and the save may cost, as multiples of jsoncpp's parse and write
 // alone, and the most memory the open may hold at once, in file sizes.
 constexpr double kOpenGoal = 1.3;
-constexpr double kSaveGoal = 1.5;
+constexpr double kSaveGoal = 0.7;
 constexpr double kPeakGoal = 6.0;
+// The most of the open and of the save that the file check may take.
+constexpr double kCheckShareOfOpenGoal = 0.05;
+constexpr double kCheckShareOfSaveGoal = 0.10;
 
 std::size_t DefinedFunctions(const CSLibraryManager &catalog)
 {
@@ -98,6 +105,16 @@ Measure DecipherAlone(const QString &path, qint64 &fileSize, std::vector<char> &
             [raw, &body] { body.assign(raw.begin() + 8, raw.end()); }};
 }
 
+// The stamp of the file at path as a window that read it has it.
+CFileStamp StampAsRead(const QString &path)
+{
+    CFileCrypt crypt;
+    std::vector<char> buffer;
+    std::uint64_t length = 0;
+    crypt.ReadFile(path, buffer, length);
+    return crypt.Stamp();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -152,8 +169,27 @@ int main(int argc, char **argv)
     std::vector<char> body;
     qint64 fileSize = 0;
     Measure decipherAlone = DecipherAlone(path, fileSize, body);
+    // The file check's parts: the hash of a file's bytes as they pass, which
+    // the open and the save both take, and the look at the file before a
+    // save replaces it, which in the usual case, the file unchanged, finds
+    // its size and time agree and so reads and hashes it.
+    QByteArray fileBytes;
+    Measure hashBytes{[&] {
+                          CContentHash hash;
+                          hash.Add(fileBytes.constData(), std::size_t(fileBytes.size()));
+                          hash.Result();
+                      },
+                      [&] {
+                          QFile file(path);
+                          file.open(QIODevice::ReadOnly);
+                          fileBytes = file.readAll();
+                      },
+                      [&] { fileBytes.clear(); }};
+    CFileStamp stamp;
+    Measure compareWithDisk{[&] { stamp.CompareWithDisk(); }, [&] { stamp = StampAsRead(path); }};
     text = WriteJsonDocument(document);
-    RunInTurn(kRuns, {&open, &save, &catalogOpen, &writeAlone, &parseAlone, &parseAndFree, &decipherAlone});
+    RunInTurn(kRuns, {&open, &save, &catalogOpen, &writeAlone, &parseAlone, &parseAndFree, &decipherAlone,
+                      &hashBytes, &compareWithDisk});
     catalog.reset();
     ReleaseJsonDocument(document);
     const std::ptrdiff_t openPeak = OpenPeakBytes(frame);
@@ -162,6 +198,8 @@ int main(int argc, char **argv)
     const double openRatio = open.best / parseAlone.best;
     const double saveRatio = save.best / writeAlone.best;
     const double peakRatio = double(openPeak) / double(fileSize);
+    const double checkShareOfOpen = hashBytes.best / open.best;
+    const double checkShareOfSave = (hashBytes.best + compareWithDisk.best) / save.best;
     std::printf("catalog: %zu libraries, %zu IR functions, JSON text %.1f MB, file %.1f MB\n", libraries,
                 functions, text.size() / 1e6, fileSize / 1e6);
     std::printf("best of %d runs, taken in turn, one thread:\n", kRuns);
@@ -175,10 +213,20 @@ int main(int argc, char **argv)
                 parseAndFree.best * 1e3, open.best / parseAndFree.best);
     std::printf("  baseline: jsoncpp write alone          %8.1f ms\n", writeAlone.best * 1e3);
     std::printf("  baseline: decipher alone               %8.1f ms\n", decipherAlone.best * 1e3);
+    std::printf("  file check: the file's bytes hashed    %8.1f ms (at open and at save)\n",
+                hashBytes.best * 1e3);
+    std::printf("  file check: the file compared on disk  %8.1f ms (at save, the file unchanged)\n",
+                compareWithDisk.best * 1e3);
     std::printf("ratio open / parse alone: %.2f (goal: at most %.1f, %s)\n", openRatio, kOpenGoal,
                 Verdict(openRatio, kOpenGoal));
     std::printf("ratio save / write alone: %.2f (goal: at most %.1f, %s)\n", saveRatio, kSaveGoal,
                 Verdict(saveRatio, kSaveGoal));
+    std::printf("share of the file check in the open: %.1f %% (goal: at most %.0f %%, %s)\n",
+                checkShareOfOpen * 100, kCheckShareOfOpenGoal * 100,
+                Verdict(checkShareOfOpen, kCheckShareOfOpenGoal));
+    std::printf("share of the file check in the save: %.1f %% (goal: at most %.0f %%, %s)\n",
+                checkShareOfSave * 100, kCheckShareOfSaveGoal * 100,
+                Verdict(checkShareOfSave, kCheckShareOfSaveGoal));
     std::printf("peak memory of the open: %.1f MB (counted malloc bytes) = %.2f x file size %.1f MB "
                 "(goal: at most %.1f, %s)\n",
                 openPeak / 1e6, peakRatio, fileSize / 1e6, kPeakGoal, Verdict(peakRatio, kPeakGoal));

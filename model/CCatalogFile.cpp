@@ -94,11 +94,14 @@ CCatalogFile::LoadResult CCatalogFile::Load(const QString &path, QString *error)
     m_loaded = false;
     SeedSalt();
     Json::Value document;
+    CFileStamp read;
     {
         std::vector<char> buffer;
         std::uint64_t length = 0;
-        if (!CFileCrypt(m_keys).ReadFile(path, buffer, length, error))
+        CFileCrypt crypt(m_keys);
+        if (!crypt.ReadFile(path, buffer, length, error))
             return LoadResult::Unreadable;
+        read = crypt.Stamp();
         // The text is freed as soon as it is parsed, before the catalog is built.
         if (!ParseJsonDocument(buffer.data(), buffer.data() + length, document)) {
             if (error)
@@ -114,6 +117,7 @@ CCatalogFile::LoadResult CCatalogFile::Load(const QString &path, QString *error)
     }
     m_document.swap(document);
     m_loaded = true;
+    m_stamp = std::move(read);
     return LoadResult::Loaded;
 }
 
@@ -132,7 +136,8 @@ bool CCatalogFile::ReadInto(CSLibraryManager &catalog, const QString &catalogNam
     return read;
 }
 
-bool CCatalogFile::Save(CSLibraryManager &catalog, const QString &path, QString *error)
+bool CCatalogFile::Save(CSLibraryManager &catalog, const QString &path, QString *error,
+                        const SaveFile::BeforeReplace &beforeReplace)
 {
     SeedSalt();
     CFileCrypt crypt(m_keys);
@@ -146,5 +151,8 @@ bool CCatalogFile::Save(CSLibraryManager &catalog, const QString &path, QString 
         catalog.WriteJsonText(out);
         out.flush();
     }
-    return crypt.CommitWrite(error);
+    if (!crypt.CommitWrite(error, beforeReplace))
+        return false;
+    m_stamp = crypt.Stamp();
+    return true;
 }

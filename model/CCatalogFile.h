@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/CFileStamp.h"
 #include "model/ContainerKeys.h"
+#include "model/SaveFile.h"
 
 #include <QString>
 #include <json/value.h>
@@ -32,12 +34,18 @@ public:
     bool ReadInto(CSLibraryManager &catalog, const QString &catalogName);
 
     // The whole catalog, stamped with today's date, as a library container.
-    // On failure the file that was there stays whole and error receives the
-    // reason.
-    bool Save(CSLibraryManager &catalog, const QString &path, QString *error = nullptr);
+    // On failure, or when beforeReplace declines once the new file is whole,
+    // the file that was there stays whole and error receives the reason.
+    bool Save(CSLibraryManager &catalog, const QString &path, QString *error = nullptr,
+              const SaveFile::BeforeReplace &beforeReplace = {});
+
+    // The file as the last successful Load read it or the last successful
+    // Save wrote it.
+    const CFileStamp &Stamp() const { return m_stamp; }
 
 private:
     ContainerKeys m_keys;
+    CFileStamp m_stamp;
     Json::Value m_document;
     bool m_loaded = false;
 };

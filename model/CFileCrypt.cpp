@@ -1,6 +1,6 @@
 #include "model/CFileCrypt.h"
 
-#include "model/SaveFile.h"
+#include "model/CRegularFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace
 {
@@ -125,16 +126,18 @@ bool CFileCrypt::BeginWrite(int kind, const QString &path, QString *error)
     if (!m_cipher.IsKeyReady())
         return Fail(error, QStringLiteral("The cipher cannot be set up."));
 
-    auto out = std::make_unique<QSaveFile>(path);
-    if (!SaveFile::Open(*out, error))
+    m_out = std::make_unique<QSaveFile>(path);
+    if (!SaveFile::Open(*m_out, error)) {
+        m_out.reset();
         return false;
+    }
+    m_hash.Result(); // starts the hash again
     char header[kHeaderSize];
     std::memcpy(header, kMagics[kind - 1], kMagicSize);
     std::memcpy(header + kMagicSize, m_salt.data(), m_salt.size());
     // A file that is not committed is removed with its QSaveFile.
-    if (!SaveFile::WriteAll(*out, header, qint64(kHeaderSize)))
-        return Fail(error, out->errorString());
-    m_out = std::move(out);
+    if (!WriteOut(header, kHeaderSize))
+        return Fail(error, m_failure);
     m_written = 0;
     m_pending.resize(kWriteChunk);
     m_pendingSize = 0;
@@ -165,9 +168,7 @@ void CFileCrypt::Flush()
     m_cipher.EncryptCFB(Bytes(m_pending.data()), Bytes(m_pending.data()), whole);
     // After a failed write the rest goes nowhere and the old file stays;
     // CommitWrite reports the reason.
-    if (!SaveFile::WriteAll(*m_out, m_pending.data(), qint64(whole))) {
-        m_failure = m_out->errorString();
-        m_out.reset();
+    if (!WriteOut(m_pending.data(), whole)) {
         m_pendingSize = 0;
         return;
     }
@@ -175,7 +176,19 @@ void CFileCrypt::Flush()
     m_pendingSize -= whole;
 }
 
-bool CFileCrypt::CommitWrite(QString *error)
+bool CFileCrypt::WriteOut(const char *data, std::size_t length)
+{
+    // The hash is taken while the bytes are in the cache, and from the bytes
+    // themselves: the file is never read back.
+    m_hash.Add(data, length);
+    if (SaveFile::WriteAll(*m_out, data, qint64(length)))
+        return true;
+    m_failure = m_out->errorString();
+    m_out.reset();
+    return false;
+}
+
+bool CFileCrypt::CommitWrite(QString *error, const SaveFile::BeforeReplace &beforeReplace)
 {
     if (!m_out)
         return Fail(error, m_failure.isEmpty() ? QStringLiteral("Nothing to write.") : m_failure);
@@ -195,7 +208,20 @@ bool CFileCrypt::CommitWrite(QString *error)
     if (!m_out)
         return Fail(error, m_failure);
     const std::unique_ptr<QSaveFile> out = std::move(m_out);
-    return SaveFile::Commit(*out, error);
+    CFileStamp written;
+    const auto stampThenAsk = [&](QString *refusal) {
+        // Every byte is in the file now: the time it has is the one it keeps
+        // once in place.
+        struct stat status{};
+        if (::fstat(out->handle(), &status) != 0)
+            status.st_mtim = timespec{};
+        written = CFileStamp::Of(out->fileName(), status.st_mtim, m_hash);
+        return !beforeReplace || beforeReplace(refusal);
+    };
+    if (!SaveFile::Commit(*out, error, stampThenAsk))
+        return false;
+    m_stamp = std::move(written);
+    return true;
 }
 
 bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::uint64_t &length,
@@ -203,18 +229,26 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
 {
     length = 0;
     buffer.clear();
-    QFile in(path);
+    CRegularFile regular;
+    if (regular.OpenForReading(path) != CRegularFile::Opened::Yes)
+        return Fail(error, regular.Error());
+    const timespec modified = regular.Status().st_mtim;
+    QFile in;
     // Unbuffered: the body is read straight into the buffer, with no second
     // copy of a file that may be tens of megabytes.
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!in.open(regular.Release(), QIODevice::ReadOnly | QIODevice::Unbuffered,
+                 QFileDevice::AutoCloseHandle))
         return Fail(error, in.errorString());
     const qint64 size = in.size();
     if (size < kMinimumFileSize)
         return Fail(error, QStringLiteral("The file is too short."));
 
+    // The stamp hashes the bytes as read, before they are deciphered.
+    m_hash.Result();
     char header[kHeaderSize];
     if (in.read(header, kHeaderSize) != qint64(kHeaderSize))
         return Fail(error, in.errorString());
+    m_hash.Add(header, kHeaderSize);
     const int kind = KindOfMagic(header);
     if (kind == 0) {
         std::vector<char> text(std::size_t(size) + 1, '\0');
@@ -222,6 +256,8 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
         const qint64 rest = size - qint64(kHeaderSize);
         if (in.read(text.data() + kHeaderSize, rest) != rest)
             return Fail(error, in.errorString());
+        m_hash.Add(text.data() + kHeaderSize, std::size_t(rest));
+        m_stamp = CFileStamp::Of(path, modified, m_hash);
         buffer = std::move(text);
         length = std::uint64_t(size);
         return true;
@@ -236,6 +272,8 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
     if (in.read(data.data(), qint64(body)) != qint64(body))
         return Fail(error, in.errorString());
     in.close();
+    m_hash.Add(data.data(), body);
+    CFileStamp stamp = CFileStamp::Of(path, modified, m_hash);
     if (DecryptInPlace(data.data(), body) == 0)
         return Fail(error, QStringLiteral("The container is damaged."));
 
@@ -244,6 +282,7 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
     lengthBlock[0] = '\0';
     if (payloadLength > body - kBlock)
         return Fail(error, QStringLiteral("The container is damaged."));
+    m_stamp = std::move(stamp);
     buffer = std::move(data);
     length = payloadLength;
     return true;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "model/CAesCipher.h"
+#include "model/CContentHash.h"
+#include "model/CFileStamp.h"
 #include "model/ContainerKeys.h"
+#include "model/SaveFile.h"
 
 #include <QString>
 
@@ -32,22 +35,28 @@ public:
     // Replaces the file atomically: on any failure the old file stays whole.
     // The salt words come from the C runtime's rand(), which the caller seeds.
     // On failure error (when given) receives the reason, as the system gave it
-    // where it gave one.
+    // where it gave one. Only a regular file, or none, is replaced.
     bool WriteFile(int kind, const char *payload, std::uint64_t length, const QString &path,
                    QString *error = nullptr);
     // On success buffer holds the payload, any padding of its last block and a
-    // terminating NUL; length is the payload's length.
+    // terminating NUL; length is the payload's length. Only a regular file is
+    // read.
     bool ReadFile(const QString &path, std::vector<char> &buffer, std::uint64_t &length,
                   QString *error = nullptr);
     // The same write with the payload given in pieces, so that no copy of
     // the whole file is ever held: BeginWrite opens the file and draws the
     // salt, Append enciphers and writes as its pieces fill whole blocks,
-    // CommitWrite writes the tail and replaces the file. Until CommitWrite
-    // succeeds the old file stays whole; after a failure Append does nothing
-    // and CommitWrite reports it.
+    // CommitWrite writes the tail and replaces the file, unless beforeReplace
+    // declines once the new file is whole. Until CommitWrite succeeds the old
+    // file stays whole; after a failure Append does nothing and CommitWrite
+    // reports it.
     bool BeginWrite(int kind, const QString &path, QString *error = nullptr);
     void Append(const char *data, std::size_t length);
-    bool CommitWrite(QString *error = nullptr);
+    bool CommitWrite(QString *error = nullptr, const SaveFile::BeforeReplace &beforeReplace = {});
+
+    // The file as the last successful read read it or the last successful
+    // write wrote it, made from the bytes that passed.
+    const CFileStamp &Stamp() const { return m_stamp; }
 
     // Deciphers with the key of the last file read; 0 when refused.
     std::size_t DecryptInPlace(char *buffer, std::size_t length);
@@ -57,6 +66,8 @@ private:
     void BuildKey();
     // Enciphers and writes the whole blocks gathered so far.
     void Flush();
+    // Writes bytes of the file under way, hashing them as they go.
+    bool WriteOut(const char *data, std::size_t length);
 
     ContainerKeys m_keys;
     CAesCipher m_cipher;
@@ -70,4 +81,6 @@ private:
     std::vector<char> m_pending;
     std::size_t m_pendingSize = 0;
     QString m_failure; // why the write under way stopped
+    CContentHash m_hash; // of the bytes read or written so far
+    CFileStamp m_stamp;
 };

@@ -1,10 +1,26 @@
 #include "model/SaveFile.h"
 
+#include "model/CRegularFile.h"
+
 #include <QByteArray>
 #include <QSaveFile>
 
+#include <utility>
+
 namespace
 {
+
+SaveFile::ReplaceSeam &Seam()
+{
+    static SaveFile::ReplaceSeam seam;
+    return seam;
+}
+
+void Call(const std::function<void(const QString &)> &seam, const QString &target)
+{
+    if (seam)
+        seam(target);
+}
 
 bool Fail(QString *error, const QString &reason)
 {
@@ -13,19 +29,28 @@ bool Fail(QString *error, const QString &reason)
     return false;
 }
 
-// Drops the temporary file, keeping the reason the last failure gave.
-bool Discard(QSaveFile &file, QString *error)
+// Drops the temporary file; the target stays as it is.
+bool Discard(QSaveFile &file, QString *error, const QString &reason)
 {
-    const QString reason = file.errorString();
     file.cancelWriting();
     file.commit(); // after the cancel this removes the temporary file
     return Fail(error, reason);
+}
+
+// Drops the temporary file, keeping the reason the last failure gave.
+bool Discard(QSaveFile &file, QString *error)
+{
+    return Discard(file, error, file.errorString());
 }
 
 } // namespace
 
 bool SaveFile::Open(QSaveFile &file, QString *error)
 {
+    // Renamed over a named pipe, a device or a folder, the new file would
+    // take the place of something that is no file of ours.
+    if (!CRegularFile::MayReplace(file.fileName(), error))
+        return false;
     if (!file.open(QIODevice::WriteOnly))
         return Fail(error, file.errorString());
     return true;
@@ -50,7 +75,7 @@ bool SaveFile::WriteAll(QIODevice &device, const QByteArray &bytes)
     return WriteAll(device, bytes.constData(), bytes.size());
 }
 
-bool SaveFile::Commit(QSaveFile &file, QString *error)
+bool SaveFile::Commit(QSaveFile &file, QString *error, const BeforeReplace &beforeReplace)
 {
     // QSaveFile::commit() puts the file in place even when writing out its
     // last buffered bytes fails, and a small file is nothing but buffered
@@ -60,9 +85,24 @@ bool SaveFile::Commit(QSaveFile &file, QString *error)
         file.flush();
     if (file.error() != QFileDevice::NoError)
         return Discard(file, error);
+    const QString target = file.fileName();
+    Call(Seam().beforeReplace, target);
+    // Something else may have taken the target's place while it was written.
+    QString refusal;
+    if (!CRegularFile::MayReplace(target, &refusal))
+        return Discard(file, error, refusal);
+    if (beforeReplace && !beforeReplace(&refusal))
+        return Discard(file, error, refusal);
     if (!file.commit())
         return Fail(error, file.errorString());
+    Call(Seam().afterReplace, target);
     return true;
+}
+
+SaveFile::ReplaceSeam SaveFile::SetReplaceSeam(ReplaceSeam seam)
+{
+    std::swap(seam, Seam());
+    return seam;
 }
 
 bool SaveFile::Replace(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error)

@@ -17,7 +17,8 @@ class QSaveFile;
 namespace SaveFile
 {
 
-// Opens the temporary file beside file's target.
+// Opens the temporary file beside file's target; false when something
+// other than a regular file is there.
 bool Open(QSaveFile &file, QString *error = nullptr);
 
 // All of data, however many writes it takes; false when one fails, the
@@ -25,12 +26,27 @@ bool Open(QSaveFile &file, QString *error = nullptr);
 bool WriteAll(QIODevice &device, const char *data, qint64 size);
 bool WriteAll(QIODevice &device, const QByteArray &bytes);
 
+// Asked once the temporary file holds every byte, just before it takes its
+// target's place: false keeps the target as it is, with the reason (if any)
+// in error.
+using BeforeReplace = std::function<bool(QString *error)>;
+
 // Writes out what the file still buffers, checks every write made, and puts
-// the file in its target's place; after any failure the temporary file is
-// removed instead.
-bool Commit(QSaveFile &file, QString *error = nullptr);
+// the file in its target's place; after any failure, or when beforeReplace
+// declines, the temporary file is removed instead.
+bool Commit(QSaveFile &file, QString *error = nullptr, const BeforeReplace &beforeReplace = {});
 
 // Open, write, commit. write returns false when a write failed.
 bool Replace(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error = nullptr);
+
+// Where a test stands in for another program writing the target: called
+// with the target's path once the temporary file is whole, before anything
+// is asked of it, and again once the file is in place. Tests only.
+struct ReplaceSeam {
+    std::function<void(const QString &target)> beforeReplace;
+    std::function<void(const QString &target)> afterReplace;
+};
+// Installs seam and returns the one it replaces.
+ReplaceSeam SetReplaceSeam(ReplaceSeam seam);
 
 } // namespace SaveFile

@@ -1,9 +1,18 @@
 #include "LibraryFileFixture.h"
 
 #include "platform/ModalUi.h"
+#include "tests/support/AtReplace.h"
+#include "tests/support/NamedPipe.h"
+#include "tests/support/PlainUser.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -15,6 +24,22 @@ protected:
     {
         return "'" + path + "' was changed by another program after it was opened. Overwrite it?";
     }
+
+    static QString UnreadableQuestion(const QString &path, const QString &reason)
+    {
+        return "'" + path +
+               "' cannot be read to tell whether another program changed it after it was opened:\n" + reason +
+               "\nOverwrite it?";
+    }
+
+    static QString Refusal(const QString &path, const QString &reason)
+    {
+        return "Could not save '" + path + "':\n" + reason;
+    }
+
+    // The texts of the boxes shown since the test began, or since the
+    // first of them.
+    QStringList Asked(qsizetype since = 0) const { return m_ui.MessageTexts().mid(since); }
 
     // The names of the functions the file at path holds, in name order.
     static QStringList FunctionsIn(const QString &path)
@@ -109,6 +134,191 @@ TEST_F(FrameSaveConflict, OtherWritesAskNothing)
     EXPECT_EQ(FunctionsIn(other), QStringList());
 
     EXPECT_TRUE(m_ui.Messages().isEmpty()) << m_ui.MessageTexts().join("\n").toStdString();
+}
+
+// Two copies of the editor save one file at nearly the same moment: the
+// second's save runs whole while the first's new file waits to take the old
+// one's place. The first asks before it replaces the second's work: No
+// leaves the second's bytes there and the first's edit unsaved, Yes writes
+// the first's. Then the second's next save asks in turn.
+TEST_F(FrameSaveConflict, ASaveThatMeetsAnotherAsksBeforeReplacingIt)
+{
+    const QString path = WriteLibrary("Hall_IR.lib", 2);
+    const std::unique_ptr<CMainFrame> first = Start();
+    const std::unique_ptr<CMainFrame> second = Start();
+    Open(*first, path);
+    Open(*second, path);
+    Rename(*first, "F000", "P000");
+    Rename(*second, "F001", "P001");
+    const auto secondSaves = [&] { second->OnCommand(ID_FILE_SAVE); };
+
+    {
+        const AtReplace overlap(path, AtReplace::Moment::Before, secondSaves);
+        m_ui.AnswerNext(MessageAnswer::No);
+        first->OnCommand(ID_FILE_SAVE);
+        EXPECT_TRUE(overlap.Done());
+    }
+    ASSERT_EQ(Asked(), QStringList({Question(path)}));
+    EXPECT_EQ(ModalUi::DefaultAnswer(m_ui.Messages().front()), MessageAnswer::No);
+    EXPECT_EQ(FunctionsIn(path), QStringList({"F000", "P001"}));
+    EXPECT_TRUE(first->m_undoHistory.IsModified());
+    EXPECT_FALSE(second->m_undoHistory.IsModified());
+    EXPECT_EQ(QDir(LibraryFolder()).entryList(QDir::Files), QStringList({"Hall_IR.lib"}));
+
+    {
+        const AtReplace overlap(path, AtReplace::Moment::Before, secondSaves);
+        m_ui.AnswerNext(MessageAnswer::Yes);
+        first->OnCommand(ID_FILE_SAVE);
+        EXPECT_TRUE(overlap.Done());
+    }
+    EXPECT_EQ(Asked(), QStringList({Question(path), Question(path)}));
+    EXPECT_EQ(FunctionsIn(path), QStringList({"F001", "P000"}));
+    EXPECT_FALSE(first->m_undoHistory.IsModified());
+
+    m_ui.AnswerNext(MessageAnswer::No);
+    second->OnCommand(ID_FILE_SAVE);
+    EXPECT_EQ(Asked().size(), 3);
+    EXPECT_EQ(FunctionsIn(path), QStringList({"F001", "P000"}));
+}
+
+// What another program writes just after the window's own save put its
+// file in place is no part of that save: the next Save asks before it
+// writes over it.
+TEST_F(FrameSaveConflict, AWriteJustAfterTheWindowsOwnSaveIsFoundAtTheNext)
+{
+    const QString path = WriteLibrary("Hall_IR.lib", 2);
+    const std::unique_ptr<CMainFrame> frame = Start();
+    Open(*frame, path);
+    Rename(*frame, "F000", "P000");
+    {
+        const AtReplace otherProgram(path, AtReplace::Moment::After, [&] { WriteLibrary("Hall_IR.lib", 3); });
+        frame->OnCommand(ID_FILE_SAVE);
+        EXPECT_TRUE(otherProgram.Done());
+    }
+    EXPECT_TRUE(Asked().isEmpty()) << Asked().join("\n").toStdString();
+    const QByteArray othersWork = ReadAll(path);
+    EXPECT_EQ(FunctionsIn(path), QStringList({"F000", "F001", "F002"}));
+
+    Rename(*frame, "P000", "Q000");
+    m_ui.AnswerNext(MessageAnswer::No);
+    frame->OnCommand(ID_FILE_SAVE);
+    EXPECT_EQ(Asked(), QStringList({Question(path)}));
+    EXPECT_EQ(ReadAll(path), othersWork);
+    EXPECT_TRUE(frame->m_undoHistory.IsModified());
+}
+
+// The window may write the file but not read it (mode 200), and another
+// program wrote it: a new size or time shows that without a read; where
+// both are kept, the save cannot tell, and asks naming why. No writes
+// nothing; Yes writes the window's work.
+TEST_F(FrameSaveConflict, AFileThatCannotBeReadAsksWithTheReason)
+{
+    const QString path = WriteLibrary("Hall_IR.lib", 2);
+    const std::unique_ptr<CMainFrame> frame = Start();
+    Open(*frame, path);
+    struct stat opened{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &opened), 0);
+    Rename(*frame, "F000", "P000");
+    for (const QString &folder : {Folder(), Folder() + "Library", LibraryFolder()})
+        ASSERT_TRUE(PlainUser::Own(folder));
+
+    const QString reason = QString::fromLocal8Bit(std::strerror(EACCES));
+    const struct {
+        const char *name;
+        bool keepTime;
+        QString question;
+    } cases[] = {
+        {"written anew", false, Question(path)},
+        {"other bytes of the same size and time", true, UnreadableQuestion(path, reason)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype seen = m_ui.Messages().size();
+        QByteArray other = ReadAll(path);
+        other[20] = char(~other[20]);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(other), other.size());
+        }
+        if (c.keepTime) {
+            const timespec times[2] = {opened.st_atim, opened.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        }
+        ASSERT_TRUE(PlainUser::Own(path));
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        {
+            const PlainUser plain;
+            if (!plain.Holds())
+                GTEST_SKIP() << "run as root, and the thread may not make its file accesses as another user";
+            m_ui.AnswerNext(MessageAnswer::No);
+            frame->OnCommand(ID_FILE_SAVE);
+        }
+        EXPECT_EQ(Asked(seen), QStringList({c.question}));
+        EXPECT_EQ(ReadAll(path), other);
+        EXPECT_TRUE(frame->m_undoHistory.IsModified());
+    }
+
+    {
+        const PlainUser plain;
+        m_ui.AnswerNext(MessageAnswer::Yes);
+        frame->OnCommand(ID_FILE_SAVE);
+    }
+    EXPECT_EQ(FunctionsIn(path), QStringList({"F001", "P000"}));
+    EXPECT_FALSE(frame->m_undoHistory.IsModified());
+}
+
+// A named pipe where the library file was, or where Save As would write:
+// the save refuses it at once, saying what it is, writes nothing and leaves
+// the pipe as it is; Open takes nothing from it. Nothing waits for a writer
+// to the pipe.
+TEST_F(FrameSaveConflict, APipeAtTheLibrarysPathIsRefusedAtOnce)
+{
+    const QString path = WriteLibrary("Hall_IR.lib", 2);
+    const std::unique_ptr<CMainFrame> frame = Start();
+    Open(*frame, path);
+    Rename(*frame, "F000", "P000");
+    ASSERT_TRUE(QFile::remove(path));
+    NamedPipe libraryPipe(path);
+    const QString otherPath = LibraryFolder() + "Den_IR.lib";
+    NamedPipe otherPipe(otherPath);
+    ASSERT_TRUE(libraryPipe.Made() && otherPipe.Made());
+    const CSLibraryManager *catalog = frame->m_pCatalog.get();
+
+    const QString pipe = "It is a named pipe, not a regular file.";
+    const struct {
+        const char *name;
+        std::function<void()> command;
+        QStringList boxes;
+    } cases[] = {
+        {"Save", [&] { frame->OnCommand(ID_FILE_SAVE); }, {Refusal(path, pipe)}},
+        {"Save As",
+         [&] {
+             m_ui.ChooseNextFile(otherPath);
+             frame->OnCommand(ID_FILE_SAVE_AS);
+         },
+         {Refusal(otherPath, pipe)}},
+        {"Open",
+         [&] {
+             ClickOnNextDialog("None");
+             m_ui.ChooseNextFile(otherPath);
+             frame->OnCommand(ID_FILE_OPEN);
+         },
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype seen = m_ui.Messages().size();
+        bool unaided = false;
+        EXPECT_TRUE(libraryPipe.ReturnsUnaided([&] { unaided = otherPipe.ReturnsUnaided(c.command); }));
+        EXPECT_TRUE(unaided);
+        EXPECT_EQ(Asked(seen), c.boxes);
+        EXPECT_TRUE(libraryPipe.StillAPipe() && otherPipe.StillAPipe());
+        EXPECT_EQ(QDir(LibraryFolder()).entryList(QDir::Files), QStringList());
+        EXPECT_EQ(frame->m_pCatalog.get(), catalog);
+        EXPECT_EQ(frame->LibraryPath(), path);
+        EXPECT_TRUE(frame->m_undoHistory.IsModified());
+    }
 }
 
 } // namespace

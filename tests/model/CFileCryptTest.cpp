@@ -1,8 +1,11 @@
 #include "model/CFileCrypt.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/NamedPipe.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -285,6 +288,73 @@ TEST_F(CFileCryptTest, FailedWriteKeepsTheOldFile)
     EXPECT_FALSE(CFileCrypt().WriteFile(CFileCrypt::kLibrary, oldPayload.data(), oldPayload.size(),
                                         PathOf("no/such/folder/x.lib"), &reason));
     EXPECT_FALSE(reason.isEmpty());
+}
+
+// Asked once the new file is whole, the caller may keep the old one: it
+// stays byte for byte, the new one is gone, and the reason is the caller's.
+TEST_F(CFileCryptTest, ADeclinedReplaceKeepsTheOldFile)
+{
+    const QString path = PathOf("library_IR.lib");
+    const std::string oldPayload = Payload(100);
+    ASSERT_TRUE(CFileCrypt().WriteFile(CFileCrypt::kLibrary, oldPayload.data(), oldPayload.size(), path));
+    const QByteArray before = ReadAll(path);
+
+    CFileCrypt crypt;
+    const std::string payload = Payload(300);
+    ASSERT_TRUE(crypt.BeginWrite(CFileCrypt::kLibrary, path));
+    crypt.Append(payload.data(), payload.size());
+    qint64 sizeWhenAsked = 0;
+    QString reason;
+    EXPECT_FALSE(crypt.CommitWrite(&reason, [&](QString *refusal) {
+        sizeWhenAsked = QFile(path).size();
+        *refusal = "kept";
+        return false;
+    }));
+    EXPECT_EQ(reason, "kept");
+    EXPECT_EQ(sizeWhenAsked, before.size()) << "asked before the new file took the old one's place";
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList({"library_IR.lib"}));
+    EXPECT_TRUE(crypt.Stamp().Path().isEmpty()) << "no stamp of a file never put in place";
+}
+
+// Only a regular file is read or replaced. A folder or a named pipe at the
+// path is refused with what it is, before anything is read or written, and
+// nothing waits on the pipe.
+TEST_F(CFileCryptTest, TakesOnlyARegularFile)
+{
+    const QString pipePath = PathOf("pipe_IR.lib");
+    NamedPipe pipe(pipePath);
+    ASSERT_TRUE(pipe.Made());
+    const QString folderPath = PathOf("folder_IR.lib");
+    ASSERT_TRUE(QDir().mkdir(folderPath));
+    const std::string payload = Payload(100);
+    const struct {
+        const char *name;
+        const QString &path;
+        QString reason;
+    } cases[] = {
+        {"named pipe", pipePath, "It is a named pipe, not a regular file."},
+        {"folder", folderPath, "It is a folder, not a regular file."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString readReason, writeReason;
+        bool read = true, written = true;
+        EXPECT_TRUE(pipe.ReturnsUnaided([&] {
+            std::vector<char> buffer;
+            std::uint64_t length = 0;
+            read = CFileCrypt().ReadFile(c.path, buffer, length, &readReason);
+            written = CFileCrypt().WriteFile(CFileCrypt::kLibrary, payload.data(), payload.size(), c.path,
+                                             &writeReason);
+        }));
+        EXPECT_FALSE(read);
+        EXPECT_EQ(readReason, c.reason);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(writeReason, c.reason);
+    }
+    EXPECT_TRUE(pipe.StillAPipe());
+    EXPECT_TRUE(QFileInfo(folderPath).isDir());
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::System), QStringList({"pipe_IR.lib"}));
 }
 
 } // namespace
