@@ -108,8 +108,9 @@ TEST(NamesAsRead, ATypeRenamedControllersIsControlSysAtOnceAndLosesNoFunction)
         EXPECT_EQ(Held(*catalog).filter("|F").size(), 4);
         // Renamed again to a name it already bears in another spelling, it
         // stays as it is.
-        if (renamed.name == "ControlSys")
+        if (renamed.name == "ControlSys") {
             EXPECT_EQ(CatalogSteps::RenameType(*catalog, renamed, "Controllers"), nullptr);
+        }
     }
 }
 

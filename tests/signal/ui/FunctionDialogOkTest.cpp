@@ -184,8 +184,9 @@ TYPED_TEST(FunctionDialogOk, ARefusedBurstStaysAsTypedWithOneBox)
             const QStringList shown = this->script.MessageTexts().mid(boxes);
             ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
             EXPECT_TRUE(shown.first().contains(row.box)) << shown.first().toStdString();
-            if (row.box.contains("position"))
+            if (row.box.contains("position")) {
                 EXPECT_TRUE(shown.first().startsWith('"' + row.typed + '"')) << shown.first().toStdString();
+            }
             EXPECT_TRUE(this->dialog->isVisible());
             EXPECT_EQ(this->DataText(), row.typed);
             EXPECT_TRUE(this->DataEdit()->hasFocus());
