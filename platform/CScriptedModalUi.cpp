@@ -46,8 +46,7 @@ int CScriptedModalUi::PendingSteps() const
 MessageAnswer CScriptedModalUi::ShowMessage(QWidget *parent, const MessageRequest &request)
 {
     m_messages.append(request);
-    if (m_boxesAsWindows)
-        RunStandInBox(parent, request);
+    RunStandInBox(parent, request);
     if (m_answers.empty())
         return ModalUi::DefaultAnswer(request);
     const MessageAnswer answer = m_answers.front();

@@ -12,6 +12,11 @@
 // every box, file dialog and dialog run, and answers from a script. Nothing
 // it does ever waits for input.
 //
+// Boxes come as the user meets them: each is a modal window that takes the
+// focus and runs its own event loop until the scripted answer is given, so
+// the widget that showed it goes through what a real box does to it
+// meanwhile (an editor loses the focus, deferred deletes run).
+//
 // Unscripted boxes get their default button (the first one unless the box
 // names another, see ModalUi::DefaultAnswer), unscripted
 // file dialogs are cancelled and unscripted dialogs are rejected, so a test
@@ -31,11 +36,6 @@ public:
     void ChooseNextFile(const QString &path, int filterIndex = 1);
     // Gets the dialog before it would run (to fill or inspect it); returns its result code.
     void HandleNextDialog(DialogHandler handler);
-    // Boxes as the user meets them: each is a modal window that takes the
-    // focus and runs its own event loop until the scripted answer is given,
-    // so the widget that showed it goes through what a real box does to it
-    // meanwhile (its editor loses the focus, deferred deletes run).
-    void ShowBoxesAsWindows(bool windows) { m_boxesAsWindows = windows; }
 
     const QList<MessageRequest> &Messages() const { return m_messages; }
     QStringList MessageTexts() const;
@@ -54,7 +54,6 @@ private:
     static void RunStandInBox(QWidget *parent, const MessageRequest &request);
 
     IModalUi *m_previous;
-    bool m_boxesAsWindows = false;
     std::deque<MessageAnswer> m_answers;
     std::deque<FileDialogResult> m_files;
     std::deque<DialogHandler> m_dialogHandlers;

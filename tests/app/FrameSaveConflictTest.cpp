@@ -20,14 +20,6 @@ namespace
 class FrameSaveConflict : public LibraryFileFixture
 {
 protected:
-    void SetUp() override
-    {
-        LibraryFileFixture::SetUp();
-        // The question comes in the middle of a save: a real box runs its
-        // event loop there.
-        m_ui.ShowBoxesAsWindows(true);
-    }
-
     static QString Question(const QString &path)
     {
         return "'" + path + "' was changed by another program after it was opened. Overwrite it?";

@@ -29,9 +29,6 @@ protected:
     void SetUp() override
     {
         WorkflowFixture::SetUp();
-        // A refusal's box takes the focus from the editor and runs an event
-        // loop, as the user meets it.
-        m_ui.ShowBoxesAsWindows(true);
         StartApp();
         WriteLibrary();
         m_ui.ChooseNextFile(LibraryFile());

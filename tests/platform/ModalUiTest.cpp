@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +41,36 @@ TEST(ModalUiTest, ScriptRecordsBoxesAndGivesItsAnswers)
 
 // A box may make another of its buttons the default: Enter gives it, on
 // Qt's box as in the script; a default the box lacks leaves the first.
+// A scripted box is what the user meets: a modal window that takes the
+// focus from the widget that showed it, runs an event loop in which an
+// object that widget let go of is deleted, and gives the activation back.
+TEST(ModalUiTest, ScriptedBoxTakesTheFocusAndRunsItsOwnLoop)
+{
+    CScriptedModalUi ui;
+    bool lostFocusDuringTheBox = false;
+    QPointer<QObject> letGo;
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+
+    ui.AnswerNext(MessageAnswer::No);
+    QObject::connect(qApp, &QApplication::focusChanged, edit, [&](QWidget *old, QWidget *) {
+        if (old == edit && !letGo) {
+            lostFocusDuringTheBox = true;
+            letGo = new QObject;
+            letGo->deleteLater();
+        }
+    });
+    EXPECT_EQ(MessageBox::Show(edit, "Sure?", QString(), MessageButtons::YesNo), MessageAnswer::No);
+    EXPECT_TRUE(lostFocusDuringTheBox);
+    EXPECT_TRUE(letGo.isNull());
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+}
+
 TEST(ModalUiTest, EnterGivesTheDefaultTheBoxNames)
 {
     const struct {
