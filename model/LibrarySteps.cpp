@@ -92,16 +92,21 @@ void CloneInto(CSLibrary &work, std::unique_ptr<CLibraryKeyData> copy, int targe
         work.UpdateKey(copy.get(), slot);
         return;
     }
-    // The custom function of the output goes to the end. The copies an
-    // earlier clone left there give way, under the name they were given or
-    // the copy name they took when it was held. A function of that name
+    // The custom function of the output goes to the end, in place of a
+    // function of the output that bears its name. A copy an earlier clone
+    // left there under a copy name gives way only while it holds exactly
+    // what the new copy holds, so that running the clone again leaves one
+    // copy; whatever differs may be the user's own work (a doubled or
+    // pasted function, edited since) and stays. A function of that name
     // anywhere else, the source among them, keeps its place and its name,
     // and so does a copy this clone made: the copy then takes a name no
     // record bears, as a paste does.
+    const Json::Value content = copy->ToJson();
     QStringList earlier;
     for (const auto &held : work.Functions()) {
-        if (held->id == target && !held->IsPlaceholder() && !made.contains(held->name) &&
-            IsCopyNameOf(held->name, name))
+        if (held->id != target || held->IsPlaceholder() || made.contains(held->name))
+            continue;
+        if (held->name == name || (IsCopyNameOf(held->name, name) && held->ToJson() == content))
             earlier.append(held->name);
     }
     for (const QString &held : earlier)

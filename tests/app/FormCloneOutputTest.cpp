@@ -1,4 +1,5 @@
 #include "FormFunctionsFixture.h"
+#include "QtPrinters.h"
 
 #include <vector>
 
@@ -218,6 +219,101 @@ TEST_P(FormCloneOutputTest, RunAgainReplacesTheCopiesItMadeBefore)
         EXPECT_EQ(LibraryJson(), once);
         EXPECT_EQ(Functions(library), functions);
     }
+}
+
+// The user's own functions in the output a clone copies into: a function
+// doubled or pasted there, or made under a copy name of a clone's copy.
+class FormCloneOverUserFunctionsTest : public FormFunctionsTest
+{
+protected:
+    void SetUp() override
+    {
+        FormFunctionsTest::SetUp();
+        library.swout = 1;
+        Form()->m_shiftKeyReader = [] { return true; };
+    }
+    void Clone()
+    {
+        ClickTab(1);
+        ASSERT_EQ(list->CurrentTab(), 1);
+        ClickForm(IDC_CLONE_OUTPUT1);
+    }
+    // Id and data of the function of that name, or "none".
+    QString Function(const QString &name) const
+    {
+        const CLibraryKeyData *record = library.FindKeyByName(name);
+        if (!record || !record->defined)
+            return QStringLiteral("none");
+        return QStringLiteral("%1 %2 %3").arg(record->id).arg(record->data, record->description);
+    }
+};
+
+// The first run of the clone meets functions of copy names it never made:
+// they stay as the user left them, and the copies take the names they would
+// have had.
+TEST_F(FormCloneOverUserFunctionsTest, KeepsFunctionsOfCopyNamesItDidNotMake)
+{
+    Add(Record(0, "Fan", A));
+    Add(Record(0, "Dup", B));
+    Add(Record(1000, "Dup <1>_copy01", C));
+    CLibraryKeyData doubled = Record(1000, "Fan <1>_copy01", A);
+    doubled.description = QStringLiteral("mine");
+    Add(doubled);
+    Show();
+    const std::string before = LibraryJson();
+
+    Clone();
+    EXPECT_EQ(Function("Dup <1>_copy01"), QStringLiteral("1000 %1 ").arg(C));
+    EXPECT_EQ(Function("Fan <1>_copy01"), QStringLiteral("1000 %1 mine").arg(A));
+    EXPECT_EQ(Function("Fan <1>"), QStringLiteral("1000 %1 ").arg(A));
+    EXPECT_EQ(Function("Dup <1>"), QStringLiteral("1000 %1 ").arg(B));
+    ExpectUndoRedo(before);
+
+    // Run again, it leaves what the first run left.
+    const std::string once = LibraryJson();
+    Clone();
+    EXPECT_EQ(LibraryJson(), once);
+}
+
+// A copy that holds what the clone's copy holds gives way to it, so that
+// no run piles up copies alike; the clone's exact name is its own.
+TEST_F(FormCloneOverUserFunctionsTest, ACopyAlikeGivesWay)
+{
+    Add(Record(0, "Fan", A));
+    Add(Record(1000, "Fan <1>", B));
+    Add(Record(1000, "Fan <1>_copy03", A));
+    Show();
+
+    Clone();
+    EXPECT_EQ(Function("Fan <1>"), QStringLiteral("1000 %1 ").arg(A));
+    EXPECT_EQ(Function("Fan <1>_copy03"), "none");
+    EXPECT_EQ(library.FunctionNames().filter(QStringLiteral("Fan <1>")).size(), 1);
+}
+
+// A copy of a clone's copy pasted into the output and edited there is the
+// user's: the next run of the clone keeps it.
+TEST_F(FormCloneOverUserFunctionsTest, KeepsAPastedCopyEditedSince)
+{
+    Add(Record(0, "A", A));
+    Show();
+    Clone();
+    ASSERT_EQ(Function("A <1>"), QStringLiteral("1000 %1 ").arg(A));
+
+    Select(QStringLiteral("A <1>"));
+    ClickForm(IDC_DUPLICATE);
+    ASSERT_EQ(Function("A <1>_copy01"), QStringLiteral("1000 %1 ").arg(A));
+    CLibraryKeyData *pasted = library.FindKeyByName(QStringLiteral("A <1>_copy01"));
+    QTest::mouseDClick(list->List(1)->viewport(), Qt::LeftButton, {},
+                       CellCentre(1, pasted->listRow, kColumnDescription));
+    QWidget *box = QApplication::focusWidget();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, "edited");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(Function("A <1>_copy01"), QStringLiteral("1000 %1 edited").arg(A));
+
+    Clone();
+    EXPECT_EQ(Function("A <1>_copy01"), QStringLiteral("1000 %1 edited").arg(A));
+    EXPECT_EQ(Function("A <1>"), QStringLiteral("1000 %1 ").arg(A));
 }
 
 // Without a switch output shown, nothing happens and nothing is recorded.

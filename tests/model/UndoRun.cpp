@@ -489,6 +489,24 @@ Session::Functions Session::AllFunctions() const
     return functions;
 }
 
+// Whether "Clone Output 1" may have taken the place of a function of the
+// output it copies into: a copy replaces the function of its number, and
+// the custom function of its name; an earlier copy under a copy name gives
+// way only to a copy that holds what it held. Any other function there is
+// the user's and stays as it was.
+bool Session::ClonePassesOver(int output, const std::string &acted, const Fields &held, bool nameStays,
+                              const Functions &after)
+{
+    if (FunctionNumber(held.id) != 0 || nameStays)
+        return true;
+    for (const auto &[key, content] : after) {
+        if (key.rfind(acted, 0) == 0 && content.id >= 0 && FunctionOutput(content.id) == output &&
+            content.content == held.content)
+            return true;
+    }
+    return false;
+}
+
 // A step loses no function but those it deletes or replaces.
 std::optional<std::string> Session::CheckNothingLost(const Action &action, const Functions &before)
 {
@@ -508,8 +526,8 @@ std::optional<std::string> Session::CheckNothingLost(const Action &action, const
                 continue;
             break;
         case Do::CloneOutput1:
-            // The copies take the place of the output's functions.
-            if (key.rfind(acted, 0) == 0 && content.id >= 0 && FunctionOutput(content.id) == action.output)
+            if (key.rfind(acted, 0) == 0 && content.id >= 0 && FunctionOutput(content.id) == action.output &&
+                ClonePassesOver(action.output, acted, content, found != after.end(), after))
                 continue;
             break;
         case Do::DeleteLibrary:

@@ -148,6 +148,8 @@ private:
     using Functions = std::map<std::string, Fields>;
     Functions AllFunctions() const;
     std::optional<std::string> CheckNothingLost(const Action &action, const Functions &before);
+    static bool ClonePassesOver(int output, const std::string &acted, const Fields &held, bool nameStays,
+                                const Functions &after);
     std::optional<std::string> CheckCloneStaysInItsOutput(const Action &action, const Functions &before,
                                                           const Functions &after) const;
     std::optional<std::string> CheckCutPasted(const Action &action, const Functions &before) const;
