@@ -198,25 +198,35 @@ void CSLibrary::ReadExtendedFunctions(const Json::Value &extkeys, FunctionRead &
 {
     if (!extkeys.isObject())
         return;
+    std::vector<std::unique_ptr<CLibraryKeyData>> records;
+    records.reserve(extkeys.size());
     for (auto member = extkeys.begin(), end = extkeys.end(); member != end; ++member) {
         const Json::Value &object = *member;
         if (!object.isObject())
             continue;
-        const QString name = MemberName(member);
+        QString name = MemberName(member);
         if (read.definedNames.contains(name))
             continue;
         auto record = std::make_unique<CLibraryKeyData>();
-        record->name = name;
+        record->name = std::move(name);
         record->defined = 1;
+        record->unchanged = 1;
         record->ReadJson(object);
+        if (record->id > 0 && record->id <= kStandardFunctionCount)
+            read.used[record->id] = true;
+        records.push_back(std::move(record));
+    }
+    // The numbers the file gives are all known before a function named like
+    // a standard one takes its number: members come in the order of their
+    // names, and one holding the number may come after the one named for it.
+    for (auto &record : records) {
         if (record->id == 0) {
-            const int number = FindStandardFunction(name);
+            const int number = FindStandardFunction(record->name);
             if (!read.used[number])
                 record->id = number;
         }
         if (record->id >= 0 && record->id <= kStandardFunctionCount)
             read.used[record->id] = true;
-        record->unchanged = 1;
         AddReadFunction(std::move(record), read);
     }
 }

@@ -258,6 +258,20 @@ TEST(LibraryJson, NumberReadFromNameGoesToTheFirstMemberOnly)
     EXPECT_EQ(placeholders.size(), 98u + 16u);
 }
 
+// A function that holds a number in the file keeps it, also when a
+// function named for that number comes first: that one stays custom.
+TEST(LibraryJson, NumberReadFromNameIsTakenOnlyWhenNoMemberHoldsIt)
+{
+    CSLibrary library;
+    ReadInto(library, R"({"model": "M", "extkeys": {"POWER ON": {"id": 0}, "Toggle": {"id": 1},
+        "UP": {"id": 0}, "UP_copy01": {"id": 25}, "Vol +": {"id": 0}}})");
+    EXPECT_EQ(library.FindKeyByName(QStringLiteral("POWER ON"))->id, 0);
+    EXPECT_EQ(library.FindKeyByName(QStringLiteral("Toggle"))->id, 1);
+    EXPECT_EQ(library.FindKeyByName(QStringLiteral("UP"))->id, 0);
+    EXPECT_EQ(library.FindKeyByName(QStringLiteral("UP_copy01"))->id, 25);
+    EXPECT_EQ(library.FindKeyByName(QStringLiteral("Vol +"))->id, 4);
+}
+
 TEST(LibraryJson, RemoteModeMakesPlaceholdersInButtonOrder)
 {
     RemModeScope remote(true);

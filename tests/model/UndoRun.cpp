@@ -446,6 +446,13 @@ std::optional<std::string> Session::CheckReopen()
     if (!reopened)
         return std::string("the saved text does not open");
     m_readBack.emplace(key, SavedFunctions(*reopened));
+    // Reading numbers a function by its standard name only while no
+    // function of its library holds the number.
+    const std::set<std::string> held = NumbersHeldTwice(*m_catalog);
+    for (const std::string &twice : NumbersHeldTwice(*reopened)) {
+        if (held.count(twice) == 0)
+            return "the saved text reads back with two functions of one number: " + twice;
+    }
     const std::string again = Saved(*reopened);
     if (again == text)
         return std::nullopt;

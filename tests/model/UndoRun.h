@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,7 +32,8 @@
 // - the text a save writes opens to a catalog that holds what the window
 //   holds: every function a save writes under the same brand, device type,
 //   model and name, with the same data, and each device type with its table
-//   index (CheckReadBack);
+//   index (CheckReadBack), and no two functions of one library with one
+//   number where the window holds them apart;
 // - that catalog saves the text again alike; or, where reading numbers a
 //   custom function by its standard name, it holds every function of the
 //   text and saves itself alike from then on.
@@ -100,6 +102,10 @@ std::string PathOf(const CSLibrary &library);
 // function a save writes as "brand|device type|model|name|data", and every
 // device type of a library as "device type #index".
 std::vector<std::string> SavedFunctions(const CSLibraryManager &catalog);
+
+// Every number (a standard function or an input of an output) that two
+// functions of one library of catalog hold, as "brand|device type|model id n".
+std::set<std::string> NumbersHeldTwice(const CSLibraryManager &catalog);
 
 class Session
 {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 // What the window holds against what its file reads back as.
@@ -41,6 +42,21 @@ std::vector<std::string> SavedFunctions(const CSLibraryManager &catalog)
     }
     std::sort(saved.begin(), saved.end());
     return saved;
+}
+
+std::set<std::string> NumbersHeldTwice(const CSLibraryManager &catalog)
+{
+    std::set<std::string> twice;
+    for (const auto &library : catalog.libraries) {
+        std::set<int> held;
+        for (const auto &record : library->Functions()) {
+            if (record->IsPlaceholder() || record->id < 0 || FunctionNumber(record->id) == 0)
+                continue;
+            if (!held.insert(record->id).second)
+                twice.insert(PathOf(*library) + " id " + std::to_string(record->id));
+        }
+    }
+    return twice;
 }
 
 // The text a save writes, read back into a new catalog, holds what the

@@ -120,8 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {Make(Do::RenameType, "AMP", 0, "Receiver", "T"), Make(Do::ImportMerge, "AMP", 0, "AMP"),
                   Make(Do::RenameType, "AMP", 0, "Receiver", "ControlSys"),
                   Make(Do::RenameType, "AMP", 0, "T", "Controllers")}},
-        Sequence{"BrandRenamedToAnAliasOfAnAlias",
-                 {Make(Do::RenameBrand, "TV", 0, "Sony", "Onkyo-Integra")}}),
+        Sequence{"BrandRenamedToAnAliasOfAnAlias", {Make(Do::RenameBrand, "TV", 0, "Sony", "Onkyo-Integra")}},
+        // A function named like a standard one, beside the function that
+        // holds that number under another name, stays custom when read
+        // back, also when its name comes first.
+        Sequence{"StandardNameBesideItsNumbersRenamedHolder",
+                 {Make(Do::Rename, "TV2", 0, "POWER ON", "Toggle"), Make(Do::AddFunction, "TV2", 0, ""),
+                  Make(Do::Rename, "TV2", 0, "New", "POWER ON"), Make(Do::SaveAndReopen, "TV2", 0, "")}}),
     [](const ::testing::TestParamInfo<Sequence> &info) { return std::string(info.param.what); });
 
 } // namespace
