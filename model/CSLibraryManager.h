@@ -53,6 +53,11 @@ public:
     };
     static QString BrandNameAsRead(const QString &brandName);
     static TypeAsRead TypeNameAsRead(const QString &typeName, int typeIndex);
+    // A device-type name the user types (New Model, a rename) is read as a
+    // file that names the type without its index: the aliases first, then
+    // the index of the name they give. Every route that takes a typed name
+    // takes its name and index from here.
+    static TypeAsRead TypedTypeName(const QString &typeName) { return TypeNameAsRead(typeName, 0); }
 
     // Stamps today's date into every library first, also those not written.
     // With index < 0 the catalog members go into the document itself.

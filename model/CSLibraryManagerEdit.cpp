@@ -82,7 +82,7 @@ CSLibrary *CSLibraryManager::AddLibrary(const QString &brandName, const QString 
         brand = brands.back().get();
     }
 
-    const TypeAsRead typeRead = TypeNameAsRead(typeName, FindTypeId(typeName));
+    const TypeAsRead typeRead = TypedTypeName(typeName);
     const int typeIndex = FindTypeIndex(typeRead.name);
     CSLibraryType *type = nullptr;
     std::unique_ptr<CSLibraryType> newType;

@@ -121,11 +121,9 @@ std::unique_ptr<CUndoStep> RenameBrand(CSLibraryManager &catalog, CSLibraryBrand
 std::unique_ptr<CUndoStep> RenameType(CSLibraryManager &catalog, CSLibraryType &type, const QString &name)
 {
     auto copy = type.Clone();
-    // The table index follows the name as SetName sets it, then as reading
-    // the file sets it.
+    // The name and table index are those New Model and reading give it.
     const auto takeName = [&copy](const QString &newName) {
-        copy->SetName(newName);
-        const CSLibraryManager::TypeAsRead read = CSLibraryManager::TypeNameAsRead(newName, copy->typeIndex);
+        const CSLibraryManager::TypeAsRead read = CSLibraryManager::TypedTypeName(newName);
         copy->name = read.name;
         copy->typeIndex = read.typeIndex;
     };

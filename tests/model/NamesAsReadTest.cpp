@@ -1,6 +1,7 @@
 #include "CatalogFixtures.h"
 #include "LibraryFixtures.h"
 #include "UndoFixtures.h"
+#include "QtPrinters.h"
 
 #include "model/CLibraryKeyData.h"
 #include "model/CatalogSteps.h"
@@ -203,6 +204,60 @@ TEST_P(NamesReadAsOthers, TheWindowHoldsWhatTheFileReadsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, NamesReadAsOthers, ::testing::ValuesIn(NamesReadingTurnsIntoOthers()));
+
+// A device-type name typed for New Model, typed as a rename, or written in
+// a file without its index, is one type: the same name and table index by
+// every route ("Set Top Box" is Satellite, 34), whatever the tables make of
+// the name.
+TEST(NamesAsRead, ATypedTypeNameGetsOneNameAndIndexByEveryRoute)
+{
+    QStringList typed = {QStringLiteral("Set Top Box"),   QStringLiteral("iPod"),
+                         QStringLiteral("HDTV Receiver"), QStringLiteral("Cable"),
+                         QStringLiteral("Controllers"),   QStringLiteral("Gizmo")};
+    for (const DEVICETYPEINFO &row : g_DeviceTypeTable)
+        typed << QString(row.name);
+    for (const DEVICETYPEALIAS &row : g_CableBoxAliases)
+        typed << QString(row.name);
+    for (const DEVICETYPEALIAS &row : g_DeviceTypeNameMap)
+        typed << QString(row.name);
+    for (const BRANDALIAS &row : g_DeviceTypeAliasTable)
+        typed << QString(row.variant);
+    typed.removeDuplicates();
+
+    const auto typeOf = [](const CSLibraryType &type) {
+        return QStringLiteral("%1 #%2").arg(type.name).arg(type.typeIndex);
+    };
+    for (const QString &name : typed) {
+        if (name.isEmpty() || name.contains(u'"') || name.contains(u'\\'))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        const std::unique_ptr<CSLibraryManager> read = Read(
+            R"({"libraryName": "Den_IR.lib", "libraries": [{"brand": "Acme", "deviceTypes": [{"dtype": ")" +
+            name.toStdString() + R"(", "models": [{"model": "M1"}]}]}]})");
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->types.size(), 1u);
+        const QString asRead = typeOf(*read->types[0]);
+        const CSLibraryManager::TypeAsRead typedAs = CSLibraryManager::TypedTypeName(name);
+        EXPECT_EQ(QStringLiteral("%1 #%2").arg(typedAs.name).arg(typedAs.typeIndex), asRead);
+
+        CSLibraryManager added;
+        const CSLibrary *library = added.AddLibrary("Acme", name, "M1");
+        ASSERT_NE(library, nullptr);
+        EXPECT_EQ(typeOf(*library->type), asRead) << "New Model";
+
+        const std::unique_ptr<CSLibraryManager> renamed = Read(TwoTypesOfOneModel("Thing Q", "Zed Q"));
+        ASSERT_NE(renamed, nullptr);
+        CUndoHistory history;
+        if (std::unique_ptr<CUndoStep> step =
+                CatalogSteps::RenameType(*renamed, TypeNamed(*renamed, "Thing Q"), name))
+            EXPECT_TRUE(PushUndo(history, std::move(step)));
+        const int index = renamed->FindTypeIndex(read->types[0]->name);
+        EXPECT_GE(index, 0) << "rename";
+        if (index >= 0) {
+            EXPECT_EQ(typeOf(*renamed->types[std::size_t(index)]), asRead) << "rename";
+        }
+    }
+}
 
 // Reading follows an alias table until it leaves the name as it is: a brand
 // read once bears the name every later reading gives it.
