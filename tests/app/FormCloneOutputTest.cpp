@@ -1,5 +1,5 @@
 #include "FormFunctionsFixture.h"
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <vector>
 

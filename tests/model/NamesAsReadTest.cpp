@@ -1,7 +1,7 @@
 #include "CatalogFixtures.h"
 #include "LibraryFixtures.h"
 #include "UndoFixtures.h"
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include "model/CLibraryKeyData.h"
 #include "model/CatalogSteps.h"
