@@ -246,6 +246,8 @@ TEST(CSLibraryManager, TextWrittenLibraryByLibraryIsTheDocument)
         Json::Value document(Json::objectValue);
         catalog->ToJson(document, QString(), -1, false, false);
         EXPECT_EQ(written, document) << text;
+        // Byte for byte: every object's members in the order of their keys.
+        EXPECT_EQ(text, WriteJsonDocument(document));
     }
     // Bytes above 127 go out as they are, not as escapes or replacements.
     std::ostringstream out;
