@@ -84,9 +84,24 @@ CRegularFile::Opened CRegularFile::OpenForReading(const QString &path)
     return Opened::Yes;
 }
 
+std::optional<QByteArray> CRegularFile::ReadWhole(const QString &path)
+{
+    CRegularFile regular;
+    if (regular.OpenForReading(path) != Opened::Yes)
+        return std::nullopt;
+    QFile in;
+    if (!in.open(regular.Release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return std::nullopt;
+    QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
 bool CRegularFile::MayReplace(const QString &path, QString *error)
 {
-    struct stat status{};
+    struct stat status {
+    };
     // Whatever else keeps the path from being looked at keeps the save from
     // writing there too, which then gives its own reason.
     return Look(path, status, error) != Opened::NotRegular;

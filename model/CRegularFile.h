@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -34,6 +37,11 @@ public:
     // Why the open failed.
     const QString &Error() const { return m_error; }
 
+    // Every byte of the regular file at path; nothing when no regular file
+    // is there or it cannot be read. For the files the program keeps beside
+    // itself, which a missing or foreign one leaves at their defaults.
+    static std::optional<QByteArray> ReadWhole(const QString &path);
+
     // The status of the file at path, looked at without opening it; the
     // reason (when it is not Yes) goes to error.
     static Opened Look(const QString &path, struct stat &status, QString *error);
@@ -51,6 +59,7 @@ private:
     Opened Fail(Opened result, const QString &reason);
 
     int m_descriptor = -1;
-    struct stat m_status{};
+    struct stat m_status {
+    };
     QString m_error;
 };

@@ -1,8 +1,8 @@
 #include "platform/CPaneLayoutFile.h"
 
+#include "model/CRegularFile.h"
 #include "model/SaveFile.h"
 
-#include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -63,10 +63,11 @@ bool CPaneLayoutFile::Save(const QString &name, const QByteArray &state, QString
 
 std::optional<QList<CPaneLayoutFile::Entry>> CPaneLayoutFile::ReadAll() const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Anything but a regular file reads as no layout, without waiting on it.
+    const std::optional<QByteArray> bytes = CRegularFile::ReadWhole(m_path);
+    if (!bytes)
         return std::nullopt;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(*bytes);
     if (!xml.readNextStartElement() || xml.name() != RootTag)
         return std::nullopt;
     QList<Entry> entries;

@@ -1,8 +1,8 @@
 #include "platform/CProfileFile.h"
 
+#include "model/CRegularFile.h"
 #include "model/SaveFile.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 #include <cstdint>
@@ -222,11 +222,13 @@ QStringList CProfileFile::ReadLines() const
 {
     if (m_heldLines)
         return *m_heldLines;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Anything but a regular file reads as no file: a named pipe would hold
+    // the start-up in its open() until someone wrote to it.
+    const std::optional<QByteArray> bytes = CRegularFile::ReadWhole(m_path);
+    if (!bytes)
         return {};
     QStringDecoder decode(QStringDecoder::Utf8);
-    QString text = decode(file.readAll());
+    QString text = decode(*bytes);
     // Every mark is dropped, not just the first: the file is written without
     // one, and reading it back must give the same lines.
     while (text.startsWith(QChar(0xFEFF)))

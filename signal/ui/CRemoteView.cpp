@@ -1,5 +1,6 @@
 #include "signal/ui/CRemoteView.h"
 
+#include "model/CRegularFile.h"
 #include "platform/ProgramFolder.h"
 
 #include <QPainter>
@@ -9,8 +10,11 @@ CRemoteView::CRemoteView(QWidget *parent) : QWidget(parent)
 {
     // Every pixel is painted: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Read only from a regular file: anything else there shows no picture
+    // rather than hold the dialog in its open().
     auto image = std::make_unique<QImage>();
-    if (image->load(ProgramFolder::Path() + PictureFileName()))
+    if (const auto bytes = CRegularFile::ReadWhole(ProgramFolder::Path() + PictureFileName());
+        bytes && image->loadFromData(*bytes))
         m_pImage = std::move(image);
 }
 

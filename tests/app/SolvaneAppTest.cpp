@@ -2,6 +2,8 @@
 
 #include "app/CSolvaneApp.h"
 #include "platform/CRibbonBar.h"
+#include "tests/support/NamedPipe.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -96,4 +98,36 @@ TEST_F(FrameFixture, FrameThatCannotBeCreatedEndsTheProgramWithAnErrorAndNoWindo
     EXPECT_EQ(app.MainFrame(), nullptr);
     for (const QWidget *widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
+}
+
+// A named pipe where the settings or the layout file should be reads as no
+// file: the window comes without anyone writing to the pipe, and at the
+// close the box names the file and says why it was not written. The pipe
+// stays as it was.
+TEST_F(FrameFixture, ANamedPipeAtASettingsFileHoldsNothingAndIsNamedAtTheClose)
+{
+    for (const QString &path : {SettingsPath(), LayoutPath()}) {
+        SCOPED_TRACE(path.toStdString());
+        QFile::remove(SettingsPath());
+        QFile::remove(LayoutPath());
+        const qsizetype boxes = m_ui.Messages().size();
+        NamedPipe pipe(path);
+        ASSERT_TRUE(pipe.Made());
+        CSolvaneApp app;
+        bool started = false;
+        EXPECT_TRUE(pipe.ReturnsUnaided([&] { started = app.InitInstance(); }));
+        ASSERT_TRUE(started);
+        ASSERT_NE(app.MainFrame(), nullptr);
+        EXPECT_TRUE(app.MainFrame()->isVisible());
+
+        bool closed = false;
+        EXPECT_TRUE(pipe.ReturnsUnaided([&] { closed = app.MainFrame()->close(); }));
+        EXPECT_TRUE(closed);
+        ASSERT_EQ(m_ui.Messages().size(), boxes + 1);
+        const MessageRequest &box = m_ui.Messages().back();
+        EXPECT_EQ(box.caption, "Error");
+        EXPECT_TRUE(box.text.contains(path)) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains("It is a named pipe, not a regular file.")) << box.text.toStdString();
+        EXPECT_TRUE(pipe.StillAPipe());
+    }
 }

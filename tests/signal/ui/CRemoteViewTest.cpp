@@ -1,5 +1,6 @@
 #include "signal/ui/CRemoteView.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/NamedPipe.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QImage>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 inline void PrintTo(const QColor &colour, std::ostream *out)
@@ -85,6 +87,17 @@ TEST_F(RemoteViewTest, WithoutThePictureTheWholeViewIsLightRed)
         }
         EXPECT_EQ(others, 0) << "pixels of another colour";
     }
+}
+
+// A named pipe in the picture's place shows no picture, without waiting for
+// anyone to write to it.
+TEST_F(RemoteViewTest, ANamedPipeForThePictureShowsNoneAtOnce)
+{
+    NamedPipe pipe(m_folder.filePath(CRemoteView::PictureFileName()));
+    ASSERT_TRUE(pipe.Made());
+    std::unique_ptr<CRemoteView> view;
+    EXPECT_TRUE(pipe.ReturnsUnaided([&] { view = std::make_unique<CRemoteView>(); }));
+    EXPECT_FALSE(view->HasPicture());
 }
 
 TEST_F(RemoteViewTest, ThePictureFillsTheViewAtEverySize)
