@@ -127,8 +127,7 @@ void CDataBaseView::OnBeginLabelEdit()
     if (!item)
         return;
     m_pLabelItem = item;
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
-    m_wndTree->editItem(item);
+    m_wndTree->EditLabel(item);
 }
 
 bool CDataBaseView::EndLabelEdit()

@@ -70,7 +70,7 @@ void CDataBaseView::EditLabelAgain(QTreeWidgetItem *item, const QString &text)
     if (!m_wndTree || !m_pLabels)
         return;
     m_pLabelItem = item;
-    m_pLabels->EditWithText(text, [this, item] { m_wndTree->editItem(item); });
+    m_pLabels->EditWithText(text, [this, item] { m_wndTree->EditLabel(item); });
 }
 
 QTreeWidgetItem *CDataBaseView::SelectedItemOfKind(int kind) const

@@ -28,7 +28,7 @@ class QPaintEvent;
 // filler over a CTreeWidgetSink; selects from code with SelectItem (and makes
 // the item current with setCurrentItem, the classic "selected item"); reads
 // m_hExpandItem in its itemExpanded/itemCollapsed handlers and clears it;
-// edits a label with editItem (the tree starts no edit by itself) and, for
+// edits a label with EditLabel (the tree starts no edit by itself) and, for
 // the "Import Explorer", expands on ID_TREE_DOUBLECLICK itself.
 //
 // Every remembered item (the selection, the anchor, the focus, click and

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <utility>
+
 CEditTreeCtrl::CEditTreeCtrl(QWidget *parent) : QTreeWidget(parent)
 {
     // A tree control has no column header.
@@ -28,6 +30,41 @@ int CEditTreeCtrl::CommandOfKey(int key)
     default:
         return 0;
     }
+}
+
+void CEditTreeCtrl::EditLabel(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QPersistentModelIndex index = indexFromItem(item);
+    SetEditable(index, true);
+    editItem(item);
+    if (index.isValid() && indexWidget(index)) {
+        m_labelIndex = index;
+        return;
+    }
+    SetEditable(index, false);
+}
+
+void CEditTreeCtrl::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The view would make the item below or above current and open its
+    // editor, if it were editable, before the delegate had handed over the
+    // text of this one.
+    if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem)
+        hint = QAbstractItemDelegate::SubmitModelCache;
+    const bool ofLabel = editor && m_labelIndex.isValid() && indexWidget(m_labelIndex) == editor;
+    QTreeWidget::closeEditor(editor, hint);
+    // Only once the view has let go of the editor: a change of the item
+    // while its editor is open sets the editor's text anew.
+    if (ofLabel)
+        SetEditable(std::exchange(m_labelIndex, QPersistentModelIndex()), false);
+}
+
+void CEditTreeCtrl::SetEditable(const QModelIndex &index, bool editable)
+{
+    if (QTreeWidgetItem *item = index.isValid() ? itemFromIndex(index) : nullptr)
+        item->setFlags(editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
 }
 
 bool CEditTreeCtrl::IsEditingLabel() const

@@ -1,6 +1,7 @@
 #include "app/CLabelEditDelegate.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QLineEdit>
 
 CLabelEditDelegate::CLabelEditDelegate(int maxLength, QObject *parent)
@@ -77,6 +78,22 @@ void CLabelEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *, con
     m_committedIndex = index;
     m_committedText = line ? line->text() : QString();
     m_committed = true;
+}
+
+bool CLabelEditDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    const bool taken = QStyledItemDelegate::eventFilter(object, event);
+    // A focus loss ends the edit; when the pane refused the text, it has
+    // opened an editor again with it. A window that lost its activation
+    // meanwhile gets its focus handed to the tree by the view after that:
+    // the new editor takes it back, so that the keys reach it once the
+    // window is active again.
+    if (event->type() == QEvent::FocusOut) {
+        QWidget *open = OpenEditor();
+        if (open && open != object)
+            open->setFocus(Qt::OtherFocusReason);
+    }
+    return taken;
 }
 
 void CLabelEditDelegate::OnCloseEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)

@@ -40,6 +40,9 @@ public:
     void EditWithText(const QString &text, const std::function<void()> &openEditor);
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
 
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
 signals:
     void labelEdited(const QModelIndex &index, const QString &text);
     void labelEditCancelled();
