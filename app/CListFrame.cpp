@@ -11,6 +11,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/StateImages.h"
 
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -78,6 +79,12 @@ CCheckListCtrl *CListFrame::CreateFunctionList(int k)
         list->setColumnWidth(column, kColumns[column].width);
     list->horizontalHeaderItem(kColumnRepeat)->setTextAlignment(Qt::AlignCenter);
     list->InitCheckBoxes();
+    // An edit open over a cell ends when the rows under it scroll.
+    list->viewport()->installEventFilter(this);
+    for (QScrollBar *bar : {list->verticalScrollBar(), list->horizontalScrollBar()}) {
+        bar->installEventFilter(this);
+        connect(bar, &QScrollBar::valueChanged, this, [this, list] { OnListScrolled(list); });
+    }
     m_pages->addWidget(list);
     m_lists[k] = list;
     return list;

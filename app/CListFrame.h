@@ -95,6 +95,12 @@ public:
     QStringList m_strNames; // the standard function names; free names while an action is picked
     bool m_bCommitting = false;
 
+protected:
+    // A wheel turned over a list whose cell is edited (over its rows, the
+    // editor or a scroll bar) ends the edit before it scrolls anything, as a
+    // click elsewhere would; when the text is refused, the wheel goes nowhere.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // Makes list k, a hidden page, in the state every list starts in.
     CCheckListCtrl *CreateFunctionList(int k);
@@ -135,6 +141,13 @@ private:
     // After a refill: an edit box still open moves over its function's row,
     // or, when no row of the shown tab holds the function, ends unstored.
     void FollowOpenEditor();
+    // The editor open over a cell of list, if any.
+    QWidget *EditorOn(const CCheckListCtrl *list) const;
+    // Any scroll of the rows under an open editor, whatever moved them (the
+    // scroll bar, a key, a program), ends the edit as a click elsewhere
+    // would. An edit box whose text is refused stays: its cell is brought
+    // back into view with the box over it.
+    void OnListScrolled(CCheckListCtrl *list);
     // Puts text into the cell of the edited function's row, when its list shows it.
     void ShowEditedCell(const CLibraryKeyData &record, const QString &text);
 
@@ -147,6 +160,7 @@ private:
     std::array<CCheckListCtrl *, kListCount> m_lists{};
     int m_nCurrentTab = 0;
     bool m_bFilling = false;
+    bool m_bBringingEditorBack = false; // the list scrolls to the cell of a refused edit
     int m_nSortMode = kSortNameAscending;
     CMainFrame *m_pMainFrame = nullptr;
 };

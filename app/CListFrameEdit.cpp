@@ -16,6 +16,7 @@
 #include "platform/ModalUi.h"
 #include "signal/BurstText.h"
 
+#include <QEvent>
 #include <QScopedValueRollback>
 #include <QTabBar>
 
@@ -64,7 +65,12 @@ void CListFrame::BeginCellEdit(int row, int column)
         return;
     const QString text = FormatRowTexts(*record, library->encrypt, m_pMainFrame->m_bProtocol)[column];
     m_edit = {library, library->lifeToken.Watch(), record->name, column, m_nEditTab, text};
-    const QRect cell = list->visualRect(list->model()->index(row, column));
+    // The whole cell is in view before the editor opens over it: the view
+    // would otherwise bring the clicked cell into view a moment later, and
+    // that scroll would end the edit.
+    const QModelIndex index = list->model()->index(row, column);
+    list->scrollTo(index);
+    const QRect cell = list->visualRect(index);
     if (column == kColumnAction)
         OpenActionBox(list, cell, *record);
     else
@@ -265,6 +271,40 @@ void CListFrame::FollowOpenEditor()
         return;
     }
     m_pEditBox->Cancel();
+}
+
+QWidget *CListFrame::EditorOn(const CCheckListCtrl *list) const
+{
+    QWidget *editor = OpenEditor();
+    return editor && list && editor->parentWidget() == list->viewport() ? editor : nullptr;
+}
+
+bool CListFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Wheel || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    // The filter watches the viewports and the scroll bars of the lists; a
+    // wheel over the editor comes to the viewport, as the editor has no use
+    // for it.
+    const auto *widget = static_cast<QWidget *>(watched);
+    const CCheckListCtrl *list = List(m_edit.tab);
+    if (!EditorOn(list) || !list->isAncestorOf(widget) || EndCellEdit())
+        return false;
+    event->accept();
+    return true;
+}
+
+void CListFrame::OnListScrolled(CCheckListCtrl *list)
+{
+    // A refill ends the edit itself and moves a refused one after it.
+    if (m_bFilling || m_bBringingEditorBack || !EditorOn(list) || EndCellEdit())
+        return;
+    const CLibraryKeyData *record = EditedRecord();
+    if (record && record->listRow >= 0 && record->listRow < list->rowCount()) {
+        const QScopedValueRollback bringing(m_bBringingEditorBack, true);
+        list->scrollTo(list->model()->index(record->listRow, m_edit.column));
+    }
+    FollowOpenEditor();
 }
 
 void CListFrame::ShowEditedCell(const CLibraryKeyData &record, const QString &text)

@@ -28,13 +28,15 @@ QString Quoted(const QString &text, qsizetype at)
     return shown;
 }
 
-QString Refusal(const QString &text, qsizetype at, char32_t character)
+QString Refusal(const QString &text, qsizetype at, char32_t character, StorableText::File file)
 {
     const QString shown = QString::fromUcs4(&character, 1);
     const QString code = QStringLiteral("U+%1").arg(uint(character), 4, 16, QLatin1Char('0')).toUpper();
-    return QStringLiteral("\"%1\" cannot be stored in the library file: its character '%2' (%3) at "
-                          "position %4 is not one of the characters 0 to 255 the file holds.")
-        .arg(Quoted(text, at), shown, code)
+    const QString where = file == StorableText::File::Settings ? QStringLiteral("settings file")
+                                                               : QStringLiteral("library file");
+    return QStringLiteral("\"%1\" cannot be stored in the %2: its character '%3' (%4) at "
+                          "position %5 is not one of the characters 0 to 255 the file holds.")
+        .arg(Quoted(text, at), where, shown, code)
         .arg(at + 1);
 }
 
@@ -51,7 +53,7 @@ bool CheckAll(std::initializer_list<const QString *> texts, QString *error)
 
 // Every unit before the first one above 255 is a whole character, so the
 // position of that character is its index plus one.
-bool StorableText::Check(const QString &text, QString *error)
+bool StorableText::Check(const QString &text, QString *error, File file)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar unit = text[i];
@@ -61,7 +63,7 @@ bool StorableText::Check(const QString &text, QString *error)
         if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             character = QChar::surrogateToUcs4(unit, text[i + 1]);
         if (error)
-            *error = Refusal(text, i, character);
+            *error = Refusal(text, i, character, file);
         return false;
     }
     return true;

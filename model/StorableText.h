@@ -16,7 +16,11 @@ class CSLibraryManager;
 namespace StorableText
 {
 
-bool Check(const QString &text, QString *error);
+// The file a text is written to, as the refusal names it. The settings file
+// takes the same characters, 0 to 255, as every 8-bit text of the program.
+enum class File { Library, Settings };
+
+bool Check(const QString &text, QString *error, File file = File::Library);
 
 // Every text a file keeps of the record: name, data, description, checksum.
 bool CheckFunction(const CLibraryKeyData &record, QString *error);

@@ -1,5 +1,6 @@
 #include "link/ui/CControllerSettings.h"
 
+#include "model/StorableText.h"
 #include "platform/CProfileFile.h"
 #include "signal/NumberText.h"
 
@@ -40,7 +41,9 @@ void CControllerSettings::Read(const CProfileFile &file)
     ReadText(file, QStringLiteral("address"), DefaultAddress(), address);
     if (!ParseAddress(address))
         address = DefaultAddress();
-    ReadText(file, QStringLiteral("dhcp_name"), QStringLiteral("TR4400-000000000000"), dhcp_name);
+    ReadText(file, QStringLiteral("dhcp_name"), DefaultDhcpName(), dhcp_name);
+    if (!StorableText::Check(dhcp_name, nullptr, StorableText::File::Settings))
+        dhcp_name = DefaultDhcpName();
     is_dhcp = file.GetInt(Section, QStringLiteral("is_dhcp"), 0);
 }
 

@@ -27,6 +27,7 @@ struct CControllerSettings {
     int is_dhcp = 0;
 
     static QString DefaultAddress() { return QStringLiteral("192.168.1.100"); }
+    static QString DefaultDhcpName() { return QStringLiteral("TR4400-000000000000"); }
     // A test sends the burst this many times in a row at most; a hand-edited
     // file must not be able to make the editor send (and wait) for minutes.
     static constexpr int MaxSendsPerTest = 10;
@@ -40,7 +41,9 @@ struct CControllerSettings {
 
     // A text key replaces the field only when its text is not empty. An
     // address that is no "a.b.c.d" is read as the default address: the
-    // controller can only be reached at an address that is one.
+    // controller can only be reached at an address that is one. A DHCP name
+    // holding a character above 255 is read as the default name: the form
+    // refuses such a name, and so would refuse every edit of it.
     void Read(const CProfileFile &file);
     void Write(CProfileFile &file) const;
 

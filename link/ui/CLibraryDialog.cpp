@@ -187,6 +187,7 @@ void CLibraryDialog::ConnectHandlers()
     connect(m_cbTestPort, &QComboBox::activated, this, &CLibraryDialog::OnTestingPortChanged);
     connect(m_cbLearnPort, &QComboBox::activated, this, &CLibraryDialog::OnLearningPortChanged);
     connect(m_ipAddress, &CIPAddressCtrl::addressEdited, this, &CLibraryDialog::OnConnectionSettingChanged);
+    connect(Edit(IDC_DHCP_NAME), &QLineEdit::textEdited, this, &CLibraryDialog::OnDhcpNameChanged);
 }
 
 void CLibraryDialog::ConnectButton(int id, void (CLibraryDialog::*handler)())
@@ -427,7 +428,6 @@ void CLibraryDialog::TakeControls()
     TakeInt(Edit(IDC_INPUTS), m_nInputs);
     TakeInt(Edit(IDC_TCP_PORT), m_nTcpPort);
     TakeInt(Edit(IDC_SENDS_PER_TEST), m_nSendsPerTest);
-    m_strDhcpName = Edit(IDC_DHCP_NAME)->text();
     m_strAddress = m_ipAddress->AddressText();
 }
 

@@ -194,7 +194,9 @@ private:
 
     // Exchange between the controls and the fields. Taking reads every edit
     // that holds a value; an edit without one (cleared, or not a number yet)
-    // leaves its field as it is.
+    // leaves its field as it is. The DHCP name is not read here: its field
+    // follows the box through OnDhcpNameChanged, which refuses what it
+    // cannot keep.
     void TakeControls();
     void ShowFields();
     void ShowLevel();
@@ -252,6 +254,9 @@ private:
     void OnLearningPortChanged();
     void OnConnectionSettingChanged();
     void OnSendsPerTestChanged();
+    // The DHCP name box: the field takes each change of its text, but for
+    // one that brings a character the settings file cannot hold.
+    void OnDhcpNameChanged();
     void OnDhcp();
     void OnSearch();
     void OnSingleBurst();

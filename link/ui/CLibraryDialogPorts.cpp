@@ -7,7 +7,9 @@
 #include "link/ui/FormNumbers.h"
 #include "link/ui/IDeviceFormHost.h"
 #include "link/ui/LibraryDialogIds.h"
+#include "model/StorableText.h"
 #include "platform/CIPAddressCtrl.h"
+#include "platform/ModalUi.h"
 #include "signal/ui/ILearningDialog.h"
 
 #include <QAbstractButton>
@@ -230,4 +232,22 @@ void CLibraryDialog::OnSearch()
 void CLibraryDialog::OnSingleBurst()
 {
     m_nSingleBurst = Button(IDC_SINGLE_BURST)->isChecked() ? 1 : 0;
+}
+
+void CLibraryDialog::OnDhcpNameChanged()
+{
+    QLineEdit *edit = Edit(IDC_DHCP_NAME);
+    const QString typed = edit->text();
+    QString refusal;
+    if (StorableText::Check(typed, &refusal, StorableText::File::Settings)) {
+        m_strDhcpName = typed;
+        return;
+    }
+    // The change that brought the character is refused, as a keystroke a
+    // number box cannot take is: the box shows the name kept, its caret
+    // where the change left it less what the change brought.
+    const int caret = edit->cursorPosition() - int(typed.size() - m_strDhcpName.size());
+    MessageBox::Show(this, refusal, QString(), MessageButtons::Ok, MessageIcon::Warning);
+    edit->setText(m_strDhcpName);
+    edit->setCursorPosition(std::clamp(caret, 0, int(m_strDhcpName.size())));
 }

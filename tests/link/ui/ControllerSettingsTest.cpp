@@ -123,3 +123,23 @@ TEST(ControllerSettingsTest, AMalformedAddressIsReadAsTheDefault)
     }
     EXPECT_EQ(ReadKey("address", "10.0.0.255").address, "10.0.0.255");
 }
+
+// A DHCP name holding a character above 255, as an earlier version wrote
+// it, is read as the default name, which the form can then edit; one of
+// the characters up to 255 is read as written.
+TEST(ControllerSettingsTest, ADhcpNameWithACharacterAbove255IsReadAsTheDefault)
+{
+    struct Case {
+        QString written;
+        QString read;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Hall-\u0100"), QStringLiteral("TR4400-000000000000")},
+        {QStringLiteral("\U0001F600box"), QStringLiteral("TR4400-000000000000")},
+        {QStringLiteral("Salle-\u00e9\u00ff"), QStringLiteral("Salle-\u00e9\u00ff")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        EXPECT_EQ(ReadKey("dhcp_name", c.written.toUtf8()).dhcp_name, c.read);
+    }
+}

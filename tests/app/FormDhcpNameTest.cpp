@@ -1,0 +1,87 @@
+#include "UnstorableTextFixture.h"
+
+#include "tests/support/TypeText.h"
+
+#include <QClipboard>
+
+namespace
+{
+
+class FormDhcpName : public UnstorableText
+{
+protected:
+    QLineEdit *NameBox() const { return FormEdit(IDC_DHCP_NAME); }
+    // Selects the name the box shows and types over it.
+    void TypeOverName(const QString &text)
+    {
+        QLineEdit *box = NameBox();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        TypeText(box, text);
+    }
+    QString NameInSettings() const { return Settings().GetString("Debug", "dhcp_name"); }
+};
+
+} // namespace
+
+// The name typed is the form's at once: leaving the box, then a click on
+// another model, shows it still, and the window's close writes it.
+TEST_F(FormDhcpName, ANameTypedStaysThroughAnotherModelAndIsWrittenAtClose)
+{
+    TypeOverName("Hall-Box");
+    QTest::keyClick(NameBox(), Qt::Key_Tab);
+    EXPECT_FALSE(NameBox()->hasFocus());
+
+    ClickTreeItem(ModelPath("TV-2"));
+    EXPECT_EQ(Caption(), "Acme / Television / TV-2");
+    EXPECT_EQ(NameBox()->text(), "Hall-Box");
+    ClickTreeItem(ModelPath("TV-1"));
+    EXPECT_EQ(NameBox()->text(), "Hall-Box");
+
+    // Typing on at the end of the name, then leaving it by a click.
+    NameBox()->setFocus();
+    QTest::keyClick(NameBox(), Qt::Key_End);
+    QTest::keyClicks(NameBox(), "-2");
+    ClickTreeItem(ModelPath("TV-2"));
+    EXPECT_EQ(NameBox()->text(), "Hall-Box-2");
+
+    EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
+    ASSERT_TRUE(CloseApp());
+    EXPECT_EQ(NameInSettings(), "Hall-Box-2");
+}
+
+// A character above 255, typed or pasted, is refused with one box that
+// names it; the box keeps the name as it was before that change, typing
+// goes on from there, and the name written at close holds no such character.
+TEST_F(FormDhcpName, ACharacterAbove255IsRefusedWithABoxThatNamesIt)
+{
+    TypeOverName(QStringLiteral("Hall-\u0100"));
+    ExpectRefusalNamed(QStringLiteral("'\u0100' (U+0100) at position 6"));
+    ASSERT_EQ(m_ui.MessageTexts().size(), 1);
+    EXPECT_TRUE(m_ui.MessageTexts().first().contains("settings file"))
+        << m_ui.MessageTexts().first().toStdString();
+    EXPECT_EQ(NameBox()->text(), "Hall-");
+    EXPECT_EQ(NameBox()->cursorPosition(), 5);
+    EXPECT_TRUE(NameBox()->hasFocus());
+    QTest::keyClicks(NameBox(), "A");
+    EXPECT_EQ(NameBox()->text(), "Hall-A");
+
+    // Pasted into the middle of the name: the name stays, the caret where
+    // the paste left it less what the paste brought.
+    QApplication::clipboard()->setText(kCyrillic);
+    QTest::keyClick(NameBox(), Qt::Key_Home);
+    QTest::keyClick(NameBox(), Qt::Key_Right);
+    QTest::keyClick(NameBox(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(m_ui.MessageTexts().size(), 2);
+    EXPECT_TRUE(m_ui.MessageTexts().last().contains(QStringLiteral("'\u0412' (U+0412) at position 2")))
+        << m_ui.MessageTexts().last().toStdString();
+    EXPECT_EQ(NameBox()->text(), "Hall-A");
+    EXPECT_EQ(NameBox()->cursorPosition(), 1);
+
+    ClickTreeItem(ModelPath("TV-2"));
+    EXPECT_EQ(NameBox()->text(), "Hall-A");
+    EXPECT_EQ(m_ui.MessageTexts().size(), 2);
+    ASSERT_TRUE(CloseApp());
+    EXPECT_EQ(NameInSettings(), "Hall-A");
+    EXPECT_FALSE(FileBytes(SettingsPath()).contains(QStringLiteral("\u0100").toUtf8()));
+}
