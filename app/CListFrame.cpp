@@ -79,12 +79,10 @@ CCheckListCtrl *CListFrame::CreateFunctionList(int k)
         list->setColumnWidth(column, kColumns[column].width);
     list->horizontalHeaderItem(kColumnRepeat)->setTextAlignment(Qt::AlignCenter);
     list->InitCheckBoxes();
-    // An edit open over a cell ends when the rows under it scroll.
-    list->viewport()->installEventFilter(this);
-    for (QScrollBar *bar : {list->verticalScrollBar(), list->horizontalScrollBar()}) {
-        bar->installEventFilter(this);
+    // An edit open over a cell ends when the rows under it scroll, whatever
+    // scrolled them; the frame's guard ends it before a wheel turns.
+    for (QScrollBar *bar : {list->verticalScrollBar(), list->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this, list] { OnListScrolled(list); });
-    }
     m_pages->addWidget(list);
     m_lists[k] = list;
     return list;

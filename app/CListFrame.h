@@ -95,12 +95,6 @@ public:
     QStringList m_strNames; // the standard function names; free names while an action is picked
     bool m_bCommitting = false;
 
-protected:
-    // A wheel turned over a list whose cell is edited (over its rows, the
-    // editor or a scroll bar) ends the edit before it scrolls anything, as a
-    // click elsewhere would; when the text is refused, the wheel goes nowhere.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // Makes list k, a hidden page, in the state every list starts in.
     CCheckListCtrl *CreateFunctionList(int k);

@@ -16,7 +16,6 @@
 #include "platform/ModalUi.h"
 #include "signal/BurstText.h"
 
-#include <QEvent>
 #include <QScopedValueRollback>
 #include <QTabBar>
 
@@ -277,21 +276,6 @@ QWidget *CListFrame::EditorOn(const CCheckListCtrl *list) const
 {
     QWidget *editor = OpenEditor();
     return editor && list && editor->parentWidget() == list->viewport() ? editor : nullptr;
-}
-
-bool CListFrame::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::Wheel || !watched->isWidgetType())
-        return QWidget::eventFilter(watched, event);
-    // The filter watches the viewports and the scroll bars of the lists; a
-    // wheel over the editor comes to the viewport, as the editor has no use
-    // for it.
-    const auto *widget = static_cast<QWidget *>(watched);
-    const CCheckListCtrl *list = List(m_edit.tab);
-    if (!EditorOn(list) || !list->isAncestorOf(widget) || EndCellEdit())
-        return false;
-    event->accept();
-    return true;
 }
 
 void CListFrame::OnListScrolled(CCheckListCtrl *list)

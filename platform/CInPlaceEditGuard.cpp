@@ -1,7 +1,9 @@
 #include "platform/CInPlaceEditGuard.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -34,6 +36,20 @@ bool IsPartOf(const QWidget *widget, const QWidget *editor)
     return false;
 }
 
+// A wheel over the editor is its own where a combo box of it takes the
+// wheel to change its choice; a text box has no use for it and hands it to
+// the view under it, which would scroll the editor's cell away.
+bool EditorTakesWheel(const QWidget *widget, const QWidget *editor)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<const QComboBox *>(widget))
+            return true;
+        if (widget == editor)
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 CInPlaceEditGuard::CInPlaceEditGuard(std::function<QWidget *()> openEditor, std::function<bool()> endEdit,
@@ -50,16 +66,26 @@ CInPlaceEditGuard::~CInPlaceEditGuard()
 
 bool CInPlaceEditGuard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+    QPoint pos;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        break;
+    case QEvent::Wheel:
+        pos = static_cast<QWheelEvent *>(event)->position().toPoint();
+        break;
+    default:
         return false;
+    }
     const auto *window = qobject_cast<QWindow *>(watched);
     if (!window || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return false;
     const QWidget *editor = m_openEditor();
     if (!editor)
         return false;
-    const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-    if (IsPartOf(WidgetAt(window, pos), editor))
+    const QWidget *target = WidgetAt(window, pos);
+    if (IsPartOf(target, editor) && (event->type() != QEvent::Wheel || EditorTakesWheel(target, editor)))
         return false;
     return !m_endEdit();
 }

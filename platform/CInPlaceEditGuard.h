@@ -13,9 +13,14 @@ class QWidget;
 // click on another item, button or pane does not happen, and the editor
 // keeps the text for the user to mend.
 //
-// It watches the presses that the window system hands to the application's
-// windows, which come before any widget or focus change sees them. Presses
-// while a modal window or a popup is up are theirs.
+// A turn of the mouse wheel ends the edit the same way, before it scrolls
+// the view under the editor (the editor's cell would leave it) or changes
+// anything elsewhere; only a combo box that is the editor keeps the wheel
+// for its choice.
+//
+// It watches the presses and wheels that the window system hands to the
+// application's windows, which come before any widget or focus change sees
+// them. Those while a modal window or a popup is up are theirs.
 class CInPlaceEditGuard : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "UnstorableTextFixture.h"
 
 #include "tests/support/QtPrinters.h"
+#include "tests/support/TurnWheel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -78,6 +79,13 @@ protected:
     void KeyToWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(Frame()->windowHandle(), key, modifiers);
+    }
+
+    // A turn of the wheel over the tree, away from the label being edited.
+    void WheelOverTree()
+    {
+        const QRect model = Tree()->visualItemRect(TreeItem(ModelPath("TV-2")));
+        TurnWheel(Tree()->viewport(), model.center(), WheelNotch::Down);
     }
 
     // Another window of the desktop takes the activation from the frame
@@ -231,6 +239,9 @@ TEST_F(LabelEdit, NoItemStaysEditableAfterItsEditEnds)
         {"ShiftTab", [](QLineEdit *label) { QTest::keyClick(label, Qt::Key_Backtab, Qt::ShiftModifier); }},
         {"FocusLoss", [this](QLineEdit *) { SwitchToAnotherWindowAndBack(); }},
         {"ClickElsewhere", [this](QLineEdit *) { ClickTreeItem(ModelPath("TV-2")); }},
+        {"WheelOverTheTree", [this](QLineEdit *) { WheelOverTree(); }},
+        {"WheelOverTheEditor",
+         [](QLineEdit *label) { TurnWheel(label, label->rect().center(), WheelNotch::Down); }},
         // The program moves the tree's current item; the tree closes the
         // editor itself.
         {"NewCurrentItem", [this](QLineEdit *) { Tree()->setCurrentItem(TreeItem(ModelPath("TV-2"))); }},
@@ -259,7 +270,7 @@ TEST_F(LabelEdit, NoItemStaysEditableAfterItsEditEnds)
 }
 
 // What takes a refused label's edit from it.
-enum class Cause { FocusLoss, Tab, Click };
+enum class Cause { FocusLoss, Tab, Click, Wheel };
 
 const char *CauseName(Cause cause)
 {
@@ -270,6 +281,8 @@ const char *CauseName(Cause cause)
         return "Tab";
     case Cause::Click:
         return "Click";
+    case Cause::Wheel:
+        return "Wheel";
     }
     return "";
 }
@@ -297,6 +310,9 @@ TEST_P(RefusedLabelFocus, TheEditorKeepsTheKeyboardAndEachRefusalOneBox)
         break;
     case Cause::Click:
         ClickTreeItem(ModelPath("TV-2"));
+        break;
+    case Cause::Wheel:
+        WheelOverTree();
         break;
     }
     ASSERT_EQ(m_ui.MessageTexts().size(), 1);
@@ -332,10 +348,23 @@ TEST_P(RefusedLabelFocus, TheEditorKeepsTheKeyboardAndEachRefusalOneBox)
 
 INSTANTIATE_TEST_SUITE_P(EveryLabelAndCause, RefusedLabelFocus,
                          ::testing::Combine(::testing::Values(Label::Brand, Label::Type, Label::Model),
-                                            ::testing::Values(Cause::FocusLoss, Cause::Tab, Cause::Click)),
+                                            ::testing::Values(Cause::FocusLoss, Cause::Tab, Cause::Click,
+                                                              Cause::Wheel)),
                          [](const ::testing::TestParamInfo<FocusParam> &info) {
                              return std::string(CaseOf(std::get<Label>(info.param)).name) +
                                     CauseName(std::get<Cause>(info.param));
                          });
+
+// A turn of the wheel over the tree stores a label's new name, as a click
+// elsewhere does, before the tree scrolls.
+TEST_F(LabelEdit, AWheelOverTheTreeStoresTheTypedName)
+{
+    TypeInLabel(ModelPath("TV-1"), QStringLiteral("Wheeled"));
+    WheelOverTree();
+    EXPECT_FALSE(Frame()->InPlaceEditing());
+    EXPECT_TRUE(m_ui.MessageTexts().isEmpty()) << m_ui.MessageTexts().join('\n').toStdString();
+    EXPECT_NE(TreeItem(ModelPath("Wheeled")), nullptr);
+    EXPECT_EQ(Frame()->m_undoHistory.undoList.size(), 1u);
+}
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tests/support/TurnWheel.h"
 #include "tests/support/TypeText.h"
 
+#include <QComboBox>
 #include <QScrollBar>
 
 namespace
@@ -216,4 +217,31 @@ TEST_F(ListScrollEdit, ACellShownInPartComesIntoViewBeforeItsEditorOpens)
     ExpectEditorOverItsCell(OpenCellEditor()->text());
     QTest::keyClick(OpenCellEditor(), Qt::Key_Escape);
     EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
+}
+
+// The wheel over another control of the window ends the edit first, as a
+// click there would: a refused text gives one box and the control keeps its
+// choice; a stored one lets the wheel go on to the control.
+TEST_F(ListScrollEdit, AWheelOverAnotherControlEndsTheEditFirst)
+{
+    auto *port = qobject_cast<QComboBox *>(Frame()->DeviceForm()->Control(IDC_TESTING_PORT));
+    ASSERT_NE(port, nullptr);
+    ASSERT_TRUE(port->isVisible());
+    ASSERT_GT(port->count(), port->currentIndex() + 1);
+    const int chosen = port->currentIndex();
+
+    ASSERT_NE(EditMiddleRow(kRefused), nullptr);
+    TurnWheel(port, port->rect().center(), WheelNotch::Down);
+    EXPECT_EQ(m_ui.MessageTexts().size(), 1);
+    EXPECT_EQ(port->currentIndex(), chosen);
+    ExpectEditorOverItsCell(kRefused);
+    ASSERT_NE(OpenCellEditor(), nullptr);
+    QTest::keyClick(OpenCellEditor(), Qt::Key_Escape);
+
+    ASSERT_NE(EditMiddleRow(QStringLiteral("note")), nullptr);
+    TurnWheel(port, port->rect().center(), WheelNotch::Down);
+    EXPECT_EQ(m_ui.MessageTexts().size(), 1);
+    EXPECT_FALSE(Frame()->InPlaceEditing());
+    EXPECT_EQ(Edited()->description, QStringLiteral("note"));
+    EXPECT_EQ(port->currentIndex(), chosen + 1);
 }
