@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace
 {
@@ -208,17 +207,8 @@ bool CFileCrypt::CommitWrite(QString *error, const SaveFile::BeforeReplace &befo
     if (!m_out)
         return Fail(error, m_failure);
     const std::unique_ptr<QSaveFile> out = std::move(m_out);
-    CFileStamp written;
-    const auto stampThenAsk = [&](QString *refusal) {
-        // Every byte is in the file now: the time it has is the one it keeps
-        // once in place.
-        struct stat status{};
-        if (::fstat(out->handle(), &status) != 0)
-            status.st_mtim = timespec{};
-        written = CFileStamp::Of(out->fileName(), status.st_mtim, m_hash);
-        return !beforeReplace || beforeReplace(refusal);
-    };
-    if (!SaveFile::Commit(*out, error, stampThenAsk))
+    CFileStamp written = CFileStamp::Of(out->fileName(), m_hash);
+    if (!SaveFile::Commit(*out, error, beforeReplace))
         return false;
     m_stamp = std::move(written);
     return true;
@@ -232,7 +222,6 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
     CRegularFile regular;
     if (regular.OpenForReading(path) != CRegularFile::Opened::Yes)
         return Fail(error, regular.Error());
-    const timespec modified = regular.Status().st_mtim;
     QFile in;
     // Unbuffered: the body is read straight into the buffer, with no second
     // copy of a file that may be tens of megabytes.
@@ -257,7 +246,7 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
         if (in.read(text.data() + kHeaderSize, rest) != rest)
             return Fail(error, in.errorString());
         m_hash.Add(text.data() + kHeaderSize, std::size_t(rest));
-        m_stamp = CFileStamp::Of(path, modified, m_hash);
+        m_stamp = CFileStamp::Of(path, m_hash);
         buffer = std::move(text);
         length = std::uint64_t(size);
         return true;
@@ -273,7 +262,7 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
         return Fail(error, in.errorString());
     in.close();
     m_hash.Add(data.data(), body);
-    CFileStamp stamp = CFileStamp::Of(path, modified, m_hash);
+    CFileStamp stamp = CFileStamp::Of(path, m_hash);
     if (DecryptInPlace(data.data(), body) == 0)
         return Fail(error, QStringLiteral("The container is damaged."));
 

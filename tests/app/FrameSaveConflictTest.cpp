@@ -208,9 +208,9 @@ TEST_F(FrameSaveConflict, AWriteJustAfterTheWindowsOwnSaveIsFoundAtTheNext)
 }
 
 // The window may write the file but not read it (mode 200), and another
-// program wrote it: a new size or time shows that without a read; where
-// both are kept, the save cannot tell, and asks naming why. No writes
-// nothing; Yes writes the window's work.
+// program wrote it: a new size shows that without a read; where the size is
+// kept, whatever the time, the save cannot tell, and asks naming why. No
+// writes nothing; Yes writes the window's work.
 TEST_F(FrameSaveConflict, AFileThatCannotBeReadAsksWithTheReason)
 {
     const QString path = WriteLibrary("Hall_IR.lib", 2);
@@ -218,6 +218,7 @@ TEST_F(FrameSaveConflict, AFileThatCannotBeReadAsksWithTheReason)
     Open(*frame, path);
     struct stat opened{};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &opened), 0);
+    const QByteArray openedBytes = ReadAll(path);
     Rename(*frame, "F000", "P000");
     for (const QString &folder : {Folder(), Folder() + "Library", LibraryFolder()})
         ASSERT_TRUE(PlainUser::Own(folder));
@@ -226,16 +227,20 @@ TEST_F(FrameSaveConflict, AFileThatCannotBeReadAsksWithTheReason)
     const struct {
         const char *name;
         bool keepTime;
+        bool keepSize;
         QString question;
     } cases[] = {
-        {"written anew", false, Question(path)},
-        {"other bytes of the same size and time", true, UnreadableQuestion(path, reason)},
+        {"written anew, longer", false, false, Question(path)},
+        {"other bytes of the same size, written anew", false, true, UnreadableQuestion(path, reason)},
+        {"other bytes of the same size and time", true, true, UnreadableQuestion(path, reason)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const qsizetype seen = m_ui.Messages().size();
-        QByteArray other = ReadAll(path);
+        QByteArray other = openedBytes;
         other[20] = char(~other[20]);
+        if (!c.keepSize)
+            other += "more";
         {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -318,6 +323,54 @@ TEST_F(FrameSaveConflict, APipeAtTheLibrarysPathIsRefusedAtOnce)
         EXPECT_EQ(frame->m_pCatalog.get(), catalog);
         EXPECT_EQ(frame->LibraryPath(), path);
         EXPECT_TRUE(frame->m_undoHistory.IsModified());
+    }
+}
+
+// A touch of the file, or a rewrite of the bytes it holds, changes nothing
+// of anyone's: Save writes without asking. Other bytes of the same size,
+// written at another time, are another's work, and Save asks.
+TEST_F(FrameSaveConflict, OnlyOtherBytesAskNotATouchOrTheSameBytesAgain)
+{
+    const struct {
+        const char *name;
+        bool otherBytes;
+        bool rewrite;
+    } cases[] = {
+        {"touched to a later time", false, false},
+        {"the same bytes written again at a later time", false, true},
+        {"other bytes of the same size at a later time", true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype seen = m_ui.Messages().size();
+        const QString path = WriteLibrary("Hall_IR.lib", 2);
+        const std::unique_ptr<CMainFrame> frame = Start();
+        Open(*frame, path);
+        Rename(*frame, "F000", "P000");
+        struct stat opened{};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &opened), 0);
+        QByteArray bytes = ReadAll(path);
+        if (c.otherBytes)
+            bytes[20] = char(~bytes[20]);
+        if (c.rewrite) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(bytes), bytes.size());
+        }
+        const timespec later[2] = {opened.st_atim, {opened.st_mtim.tv_sec + 5, opened.st_mtim.tv_nsec}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
+
+        m_ui.AnswerNext(MessageAnswer::No);
+        frame->OnCommand(ID_FILE_SAVE);
+        if (c.otherBytes) {
+            EXPECT_EQ(Asked(seen), QStringList({Question(path)}));
+            EXPECT_EQ(ReadAll(path), bytes);
+            EXPECT_TRUE(frame->m_undoHistory.IsModified());
+        } else {
+            EXPECT_EQ(Asked(seen), QStringList());
+            EXPECT_EQ(FunctionsIn(path), QStringList({"F001", "P000"}));
+            EXPECT_FALSE(frame->m_undoHistory.IsModified());
+        }
     }
 }
 
