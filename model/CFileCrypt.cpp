@@ -187,7 +187,7 @@ bool CFileCrypt::WriteOut(const char *data, std::size_t length)
     return false;
 }
 
-bool CFileCrypt::CommitWrite(QString *error, const SaveFile::BeforeReplace &beforeReplace)
+bool CFileCrypt::CommitWrite(QString *error, const SaveFile::ReplaceCheck &check)
 {
     if (!m_out)
         return Fail(error, m_failure.isEmpty() ? QStringLiteral("Nothing to write.") : m_failure);
@@ -208,7 +208,7 @@ bool CFileCrypt::CommitWrite(QString *error, const SaveFile::BeforeReplace &befo
         return Fail(error, m_failure);
     const std::unique_ptr<QSaveFile> out = std::move(m_out);
     CFileStamp written = CFileStamp::Of(out->fileName(), m_hash);
-    if (!SaveFile::Commit(*out, error, beforeReplace))
+    if (!SaveFile::Commit(*out, error, check))
         return false;
     m_stamp = std::move(written);
     return true;
