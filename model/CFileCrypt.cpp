@@ -19,10 +19,7 @@ constexpr std::size_t kBlock = CAesCipher::kBlockSize;
 // holds no payload and is refused.
 constexpr qint64 kMinimumFileSize = 40;
 constexpr char kPadding = 0x5A;
-// Pieces of a payload are enciphered and written this many bytes at a time: a
-// whole number of blocks, small enough to stay in the cache.
-constexpr std::size_t kWriteChunk = 256 * 1024;
-static_assert(kWriteChunk % CAesCipher::kBlockSize == 0);
+static_assert(CFileCrypt::kWriteChunk % CAesCipher::kBlockSize == 0);
 
 constexpr const char *kMagics[] = {"LIBI", "PICL", "PRJF"};
 

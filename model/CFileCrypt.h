@@ -26,6 +26,9 @@ public:
         kPicture = 2, // "PICL"
         kProject = 3, // "PRJF"
     };
+    // Pieces of a payload are enciphered, hashed and written this many bytes
+    // at a time: a whole number of blocks, small enough to stay in the cache.
+    static constexpr std::size_t kWriteChunk = 256 * 1024;
 
     explicit CFileCrypt(const ContainerKeys &keys = ContainerKeys());
     ~CFileCrypt();
