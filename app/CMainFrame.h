@@ -7,6 +7,7 @@
 #include "model/CUndoHistory.h"
 #include "model/ContainerKeys.h"
 #include "model/IUndoRefresh.h"
+#include "model/SaveFile.h"
 #include "platform/IKeyPreTranslator.h"
 
 #include <QByteArray>
@@ -256,15 +257,14 @@ private:
     // False, after a box that says why, when the file could not be written,
     // or when the user keeps a file another program changed.
     bool SaveLibraryFile(const QString &path);
-    enum class Overwrite {
-        Yes,
-        Kept,    // the user keeps what another program wrote
-        Refused, // no file of ours is there; refusal says what is
-    };
-    // Yes unless path is the file this window last read or wrote, and another
-    // program has written it since (or it cannot be read to tell) and the
-    // user does not want it replaced.
-    Overwrite ConfirmOverwrite(const QString &path, QString *refusal);
+    // How the file at path stands against what this window last read or
+    // wrote: Replace when it is another file, or holds what the window
+    // knows; Refuse, with the reason, when no file of ours is there; Ask,
+    // with the question, when another program has written it since or it
+    // cannot be read to tell.
+    SaveFile::Verdict CompareLibraryFile(const QString &path, QString &question, QString *refusal) const;
+    // True when the user wants the file replaced all the same.
+    bool ConfirmOverwrite(const QString &question);
     // "Could not save '<path>':" and the reason on the next line.
     static QString SaveFailureText(const QString &path, const QString &reason);
     // A box captioned "Error" with the text, owned by the frame.

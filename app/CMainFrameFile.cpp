@@ -244,15 +244,18 @@ bool CMainFrame::SaveLibraryFile(const QString &path)
     CWaitCursor wait;
     CCatalogFile file(m_containerKeys);
     bool kept = false; // the user keeps what another program wrote
-    // Asked once the new file is whole, just before it takes the old one's
-    // place: a save of another copy that overlaps this one is seen too.
-    const auto mayReplace = [&](QString *refusal) {
-        const Overwrite answer = ConfirmOverwrite(path, refusal);
-        kept = answer == Overwrite::Kept;
-        return answer == Overwrite::Yes;
+    QString question;
+    // Compared once the new file is whole, just before it takes the old
+    // one's place, while other copies' saves wait: a save of another copy
+    // that overlaps this one is seen too.
+    SaveFile::ReplaceCheck check;
+    check.compare = [&](QString *refusal) { return CompareLibraryFile(path, question, refusal); };
+    check.ask = [&](QString *) {
+        kept = !ConfirmOverwrite(question);
+        return !kept;
     };
     QString reason;
-    if (!file.Save(*m_pCatalog, path, &reason, mayReplace)) {
+    if (!file.Save(*m_pCatalog, path, &reason, check)) {
         if (!kept)
             ShowError(SaveFailureText(path, reason));
         return false;
@@ -263,23 +266,22 @@ bool CMainFrame::SaveLibraryFile(const QString &path)
 }
 
 // Another copy of the editor on the same file saves its own work there: the
-// last save would silently replace it. Nothing is merged or locked; the user
-// decides, and the careful answer is the default one. A file that cannot be
-// read cannot show that it is unchanged, so it is asked for too, with the
-// reason.
-CMainFrame::Overwrite CMainFrame::ConfirmOverwrite(const QString &path, QString *refusal)
+// last save would silently replace it. Nothing is merged; the user decides,
+// and the careful answer is the default one. A file that cannot be read
+// cannot show that it is unchanged, so it is asked for too, with the reason.
+SaveFile::Verdict CMainFrame::CompareLibraryFile(const QString &path, QString &question,
+                                                 QString *refusal) const
 {
     if (m_libraryStamp.Path() != path)
-        return Overwrite::Yes;
+        return SaveFile::Verdict::Replace;
     const CFileStamp::Comparison now = m_libraryStamp.CompareWithDisk();
-    QString question;
     switch (now.disk) {
     case CFileStamp::Disk::Same:
     case CFileStamp::Disk::Gone:
-        return Overwrite::Yes;
+        return SaveFile::Verdict::Replace;
     case CFileStamp::Disk::NotRegular:
         *refusal = now.reason;
-        return Overwrite::Refused;
+        return SaveFile::Verdict::Refuse;
     case CFileStamp::Disk::Changed:
         question = QStringLiteral("'") + path +
                    QStringLiteral("' was changed by another program after it was opened. Overwrite it?");
@@ -291,10 +293,13 @@ CMainFrame::Overwrite CMainFrame::ConfirmOverwrite(const QString &path, QString 
                    now.reason + QStringLiteral("\nOverwrite it?");
         break;
     }
+    return SaveFile::Verdict::Ask;
+}
+
+bool CMainFrame::ConfirmOverwrite(const QString &question)
+{
     return MessageBox::Show(this, question, QString(), MessageButtons::YesNo, MessageIcon::Warning,
-                            MessageAnswer::No) == MessageAnswer::Yes
-               ? Overwrite::Yes
-               : Overwrite::Kept;
+                            MessageAnswer::No) == MessageAnswer::Yes;
 }
 
 QString CMainFrame::SaveFailureText(const QString &path, const QString &reason)

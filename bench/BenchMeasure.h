@@ -15,6 +15,9 @@ struct Measure {
     std::function<void()> run;
     std::function<void()> prepare = {};
     std::function<void()> after = {};
+    // In place of run, for a part of the program's work that runs only in
+    // between other steps: runs them all and returns the seconds of its part.
+    std::function<double()> timedPart = {};
     double best = 1e9; // seconds
 };
 
@@ -24,10 +27,15 @@ inline void RunInTurn(int runs, const std::vector<Measure *> &measures)
         for (Measure *measure : measures) {
             if (measure->prepare)
                 measure->prepare();
-            const auto start = std::chrono::steady_clock::now();
-            measure->run();
-            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-            measure->best = std::min(measure->best, elapsed.count());
+            double seconds = 0;
+            if (measure->timedPart) {
+                seconds = measure->timedPart();
+            } else {
+                const auto start = std::chrono::steady_clock::now();
+                measure->run();
+                seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            }
+            measure->best = std::min(measure->best, seconds);
             if (measure->after)
                 measure->after();
         }

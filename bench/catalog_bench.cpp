@@ -2,9 +2,11 @@
 // beside the baselines on the same bytes: jsoncpp parsing the JSON text alone,
 // jsoncpp writing the catalog's document alone, deciphering the container
 // alone; the share of both that the file check takes (the stamp hashed from
-// the bytes read or written, and at a save the file on disk compared with the
-// stamp before it is replaced); and the peak memory of the open beside the
-// file's size. The frame runs offscreen in a program folder of its own.
+// the bytes read or written, and at a save the turn taken and the file on
+// disk compared with the stamp before it is replaced), each part run on the
+// buffers the program runs it on, in the program's order; and the peak
+// memory of the open beside the file's size. The frame runs offscreen in a
+// program folder of its own.
 // Run with: bash scripts/bench.sh
 #include "app/CMainFrame.h"
 #include "bench/BenchApp.h"
@@ -15,7 +17,9 @@
 #include "model/CContentHash.h"
 #include "model/CFileCrypt.h"
 #include "model/CFileStamp.h"
+#include "model/CRegularFile.h"
 #include "model/CSLibraryManager.h"
+#include "model/CSaveLock.h"
 #include "model/JsonDocument.h"
 #include "platform/CScriptedModalUi.h"
 
@@ -25,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,6 +120,47 @@ CFileStamp StampAsRead(const QString &path)
     return crypt.Stamp();
 }
 
+// The file's bytes as CFileCrypt::ReadFile holds them when it hashes them:
+// the header, and the body read straight (unbuffered) into a buffer made for
+// it, zero-filled, with room for a NUL.
+struct BytesAsRead {
+    char header[8] = {};
+    std::vector<char> body;
+};
+
+void ReadAsTheOpenDoes(const QString &path, BytesAsRead &read)
+{
+    CRegularFile regular;
+    regular.OpenForReading(path);
+    QFile in;
+    in.open(regular.Release(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    const qint64 size = in.size();
+    in.read(read.header, qint64(sizeof read.header));
+    read.body.assign(std::size_t(size) - sizeof read.header + 1, '\0');
+    in.read(read.body.data(), qint64(read.body.size() - 1));
+}
+
+// The hash a save takes of the file's bytes as they go out: one piece of
+// CFileCrypt::kWriteChunk bytes at a time, each just put into the write's
+// buffer, so hashed from the cache. The seconds of the hashing alone.
+double HashAsTheSaveDoes(const QByteArray &file)
+{
+    std::vector<char> pending(CFileCrypt::kWriteChunk);
+    CContentHash hash;
+    std::chrono::steady_clock::duration hashing{};
+    for (qsizetype at = 0; at < file.size(); at += qsizetype(pending.size())) {
+        const std::size_t piece = std::min(pending.size(), std::size_t(file.size() - at));
+        std::memcpy(pending.data(), file.constData() + at, piece);
+        const auto start = std::chrono::steady_clock::now();
+        hash.Add(pending.data(), piece);
+        hashing += std::chrono::steady_clock::now() - start;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    hash.Result();
+    hashing += std::chrono::steady_clock::now() - start;
+    return std::chrono::duration<double>(hashing).count();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -169,27 +215,37 @@ int main(int argc, char **argv)
     std::vector<char> body;
     qint64 fileSize = 0;
     Measure decipherAlone = DecipherAlone(path, fileSize, body);
-    // The file check's parts: the hash of a file's bytes as they pass, which
-    // the open and the save both take, and the look at the file before a
-    // save replaces it, which in the usual case, the file unchanged, finds
-    // its size and time agree and so reads and hashes it.
+    // The file check's parts, each as the program runs it. The stamp is a
+    // hash of the file's bytes as they pass: at open of the buffer the
+    // reader has just filled, at save of each piece as it is written. Before
+    // a save replaces the file it takes its turn (the folder's lock) and
+    // compares the file on disk with the stamp, which in the usual case, the
+    // file unchanged, reads and hashes it.
+    BytesAsRead asRead;
+    Measure hashAsRead{[&] {
+                           CContentHash hash;
+                           hash.Add(asRead.header, sizeof asRead.header);
+                           hash.Add(asRead.body.data(), asRead.body.size() - 1);
+                           hash.Result();
+                       },
+                       [&] { ReadAsTheOpenDoes(path, asRead); }, [&] { asRead = BytesAsRead(); }};
     QByteArray fileBytes;
-    Measure hashBytes{[&] {
-                          CContentHash hash;
-                          hash.Add(fileBytes.constData(), std::size_t(fileBytes.size()));
-                          hash.Result();
-                      },
-                      [&] {
-                          QFile file(path);
-                          file.open(QIODevice::ReadOnly);
-                          fileBytes = file.readAll();
-                      },
-                      [&] { fileBytes.clear(); }};
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        fileBytes = file.readAll();
+    }
+    Measure hashAsWritten{{}, {}, {}, [&] { return HashAsTheSaveDoes(fileBytes); }};
     CFileStamp stamp;
     Measure compareWithDisk{[&] { stamp.CompareWithDisk(); }, [&] { stamp = StampAsRead(path); }};
+    Measure saveTurn{[&] {
+        CSaveLock lock(path);
+        lock.Take(SaveFile::kLockWait);
+        lock.Release();
+    }};
     text = WriteJsonDocument(document);
     RunInTurn(kRuns, {&open, &save, &catalogOpen, &writeAlone, &parseAlone, &parseAndFree, &decipherAlone,
-                      &hashBytes, &compareWithDisk});
+                      &hashAsRead, &hashAsWritten, &compareWithDisk, &saveTurn});
     catalog.reset();
     ReleaseJsonDocument(document);
     const std::ptrdiff_t openPeak = OpenPeakBytes(frame);
@@ -198,8 +254,8 @@ int main(int argc, char **argv)
     const double openRatio = open.best / parseAlone.best;
     const double saveRatio = save.best / writeAlone.best;
     const double peakRatio = double(openPeak) / double(fileSize);
-    const double checkShareOfOpen = hashBytes.best / open.best;
-    const double checkShareOfSave = (hashBytes.best + compareWithDisk.best) / save.best;
+    const double checkShareOfOpen = hashAsRead.best / open.best;
+    const double checkShareOfSave = (hashAsWritten.best + compareWithDisk.best + saveTurn.best) / save.best;
     std::printf("catalog: %zu libraries, %zu IR functions, JSON text %.1f MB, file %.1f MB\n", libraries,
                 functions, text.size() / 1e6, fileSize / 1e6);
     std::printf("best of %d runs, taken in turn, one thread:\n", kRuns);
@@ -213,10 +269,12 @@ int main(int argc, char **argv)
                 parseAndFree.best * 1e3, open.best / parseAndFree.best);
     std::printf("  baseline: jsoncpp write alone          %8.1f ms\n", writeAlone.best * 1e3);
     std::printf("  baseline: decipher alone               %8.1f ms\n", decipherAlone.best * 1e3);
-    std::printf("  file check: the file's bytes hashed    %8.1f ms (at open and at save)\n",
-                hashBytes.best * 1e3);
+    std::printf("  file check: the bytes hashed as read   %8.1f ms (at open)\n", hashAsRead.best * 1e3);
+    std::printf("  file check: the bytes hashed as written %7.1f ms (at save)\n", hashAsWritten.best * 1e3);
     std::printf("  file check: the file compared on disk  %8.1f ms (at save, the file unchanged)\n",
                 compareWithDisk.best * 1e3);
+    std::printf("  file check: the save's turn taken      %8.3f ms (at save, no other save)\n",
+                saveTurn.best * 1e3);
     std::printf("ratio open / parse alone: %.2f (goal: at most %.1f, %s)\n", openRatio, kOpenGoal,
                 Verdict(openRatio, kOpenGoal));
     std::printf("ratio save / write alone: %.2f (goal: at most %.1f, %s)\n", saveRatio, kSaveGoal,

@@ -137,7 +137,7 @@ bool CCatalogFile::ReadInto(CSLibraryManager &catalog, const QString &catalogNam
 }
 
 bool CCatalogFile::Save(CSLibraryManager &catalog, const QString &path, QString *error,
-                        const SaveFile::BeforeReplace &beforeReplace)
+                        const SaveFile::ReplaceCheck &check)
 {
     SeedSalt();
     CFileCrypt crypt(m_keys);
@@ -151,7 +151,7 @@ bool CCatalogFile::Save(CSLibraryManager &catalog, const QString &path, QString 
         catalog.WriteJsonText(out);
         out.flush();
     }
-    if (!crypt.CommitWrite(error, beforeReplace))
+    if (!crypt.CommitWrite(error, check))
         return false;
     m_stamp = crypt.Stamp();
     return true;

@@ -34,10 +34,10 @@ public:
     bool ReadInto(CSLibraryManager &catalog, const QString &catalogName);
 
     // The whole catalog, stamped with today's date, as a library container.
-    // On failure, or when beforeReplace declines once the new file is whole,
-    // the file that was there stays whole and error receives the reason.
+    // On failure, or when check declines once the new file is whole, the
+    // file that was there stays whole and error receives the reason.
     bool Save(CSLibraryManager &catalog, const QString &path, QString *error = nullptr,
-              const SaveFile::BeforeReplace &beforeReplace = {});
+              const SaveFile::ReplaceCheck &check = {});
 
     // The file as the last successful Load read it or the last successful
     // Save wrote it.

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace
 {
@@ -20,10 +19,7 @@ constexpr std::size_t kBlock = CAesCipher::kBlockSize;
 // holds no payload and is refused.
 constexpr qint64 kMinimumFileSize = 40;
 constexpr char kPadding = 0x5A;
-// Pieces of a payload are enciphered and written this many bytes at a time: a
-// whole number of blocks, small enough to stay in the cache.
-constexpr std::size_t kWriteChunk = 256 * 1024;
-static_assert(kWriteChunk % CAesCipher::kBlockSize == 0);
+static_assert(CFileCrypt::kWriteChunk % CAesCipher::kBlockSize == 0);
 
 constexpr const char *kMagics[] = {"LIBI", "PICL", "PRJF"};
 
@@ -188,7 +184,7 @@ bool CFileCrypt::WriteOut(const char *data, std::size_t length)
     return false;
 }
 
-bool CFileCrypt::CommitWrite(QString *error, const SaveFile::BeforeReplace &beforeReplace)
+bool CFileCrypt::CommitWrite(QString *error, const SaveFile::ReplaceCheck &check)
 {
     if (!m_out)
         return Fail(error, m_failure.isEmpty() ? QStringLiteral("Nothing to write.") : m_failure);
@@ -208,17 +204,8 @@ bool CFileCrypt::CommitWrite(QString *error, const SaveFile::BeforeReplace &befo
     if (!m_out)
         return Fail(error, m_failure);
     const std::unique_ptr<QSaveFile> out = std::move(m_out);
-    CFileStamp written;
-    const auto stampThenAsk = [&](QString *refusal) {
-        // Every byte is in the file now: the time it has is the one it keeps
-        // once in place.
-        struct stat status{};
-        if (::fstat(out->handle(), &status) != 0)
-            status.st_mtim = timespec{};
-        written = CFileStamp::Of(out->fileName(), status.st_mtim, m_hash);
-        return !beforeReplace || beforeReplace(refusal);
-    };
-    if (!SaveFile::Commit(*out, error, stampThenAsk))
+    CFileStamp written = CFileStamp::Of(out->fileName(), m_hash);
+    if (!SaveFile::Commit(*out, error, check))
         return false;
     m_stamp = std::move(written);
     return true;
@@ -232,7 +219,6 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
     CRegularFile regular;
     if (regular.OpenForReading(path) != CRegularFile::Opened::Yes)
         return Fail(error, regular.Error());
-    const timespec modified = regular.Status().st_mtim;
     QFile in;
     // Unbuffered: the body is read straight into the buffer, with no second
     // copy of a file that may be tens of megabytes.
@@ -257,7 +243,7 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
         if (in.read(text.data() + kHeaderSize, rest) != rest)
             return Fail(error, in.errorString());
         m_hash.Add(text.data() + kHeaderSize, std::size_t(rest));
-        m_stamp = CFileStamp::Of(path, modified, m_hash);
+        m_stamp = CFileStamp::Of(path, m_hash);
         buffer = std::move(text);
         length = std::uint64_t(size);
         return true;
@@ -273,7 +259,7 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
         return Fail(error, in.errorString());
     in.close();
     m_hash.Add(data.data(), body);
-    CFileStamp stamp = CFileStamp::Of(path, modified, m_hash);
+    CFileStamp stamp = CFileStamp::Of(path, m_hash);
     if (DecryptInPlace(data.data(), body) == 0)
         return Fail(error, QStringLiteral("The container is damaged."));
 

@@ -26,6 +26,9 @@ public:
         kPicture = 2, // "PICL"
         kProject = 3, // "PRJF"
     };
+    // Pieces of a payload are enciphered, hashed and written this many bytes
+    // at a time: a whole number of blocks, small enough to stay in the cache.
+    static constexpr std::size_t kWriteChunk = 256 * 1024;
 
     explicit CFileCrypt(const ContainerKeys &keys = ContainerKeys());
     ~CFileCrypt();
@@ -46,13 +49,13 @@ public:
     // The same write with the payload given in pieces, so that no copy of
     // the whole file is ever held: BeginWrite opens the file and draws the
     // salt, Append enciphers and writes as its pieces fill whole blocks,
-    // CommitWrite writes the tail and replaces the file, unless beforeReplace
+    // CommitWrite writes the tail and replaces the file, unless check
     // declines once the new file is whole. Until CommitWrite succeeds the old
     // file stays whole; after a failure Append does nothing and CommitWrite
     // reports it.
     bool BeginWrite(int kind, const QString &path, QString *error = nullptr);
     void Append(const char *data, std::size_t length);
-    bool CommitWrite(QString *error = nullptr, const SaveFile::BeforeReplace &beforeReplace = {});
+    bool CommitWrite(QString *error = nullptr, const SaveFile::ReplaceCheck &check = {});
 
     // The file as the last successful read read it or the last successful
     // write wrote it, made from the bytes that passed.

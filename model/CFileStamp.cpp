@@ -14,11 +14,6 @@ namespace
 // the calls cost nothing beside the hashing, small enough for the cache.
 constexpr std::size_t kReadChunk = 256 * 1024;
 
-bool SameTime(const timespec &a, const timespec &b)
-{
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
 // The hash of everything the descriptor reads to its end; false, with the
 // system's reason, when a read fails.
 bool HashAll(int descriptor, CContentHash &hash, QString &reason)
@@ -40,12 +35,11 @@ bool HashAll(int descriptor, CContentHash &hash, QString &reason)
 
 } // namespace
 
-CFileStamp CFileStamp::Of(const QString &path, const timespec &modified, CContentHash &hash)
+CFileStamp CFileStamp::Of(const QString &path, CContentHash &hash)
 {
     CFileStamp stamp;
     stamp.m_path = path;
     stamp.m_size = hash.Size();
-    stamp.m_modified = modified;
     stamp.m_hash = hash.Result();
     return stamp;
 }
@@ -65,8 +59,7 @@ CFileStamp::Comparison CFileStamp::CompareWithDisk() const
         }
     };
     const auto differs = [this](const struct stat &status) {
-        return std::uint64_t(status.st_size) != m_size || !SameTime(status.st_mtim, m_modified) ||
-               m_hash.isEmpty();
+        return std::uint64_t(status.st_size) != m_size || m_hash.isEmpty();
     };
     // A look first: a file that cannot be read may still tell its change.
     struct stat status{};

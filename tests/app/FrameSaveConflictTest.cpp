@@ -2,20 +2,26 @@
 
 #include "platform/ModalUi.h"
 #include "tests/support/AtReplace.h"
+#include "tests/support/FolderLockHolder.h"
 #include "tests/support/NamedPipe.h"
 #include "tests/support/PlainUser.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/SaveTurns.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 namespace
 {
+
+using namespace std::chrono_literals;
 
 class FrameSaveConflict : public LibraryFileFixture
 {
@@ -35,6 +41,31 @@ protected:
     static QString Refusal(const QString &path, const QString &reason)
     {
         return "Could not save '" + path + "':\n" + reason;
+    }
+
+    // Another copy holds its turn to save into the library's folder all the
+    // while this one waits.
+    static QString TurnNotHad(const QString &path, const char *seconds)
+    {
+        return Refusal(path,
+                       QString("Another save into its folder did not end within %1 seconds.").arg(seconds));
+    }
+
+    // The library at path as another copy reads it, and that copy's own work
+    // on it: one more function, "G000".
+    static void ReadAndAddAFunction(const QString &path, CSLibraryManager &catalog, CFileStamp &stamp)
+    {
+        CCatalogFile file;
+        ASSERT_EQ(file.Load(path), CCatalogFile::LoadResult::Loaded);
+        stamp = file.Stamp();
+        file.ReadInto(catalog, "Hall_IR.lib");
+        ASSERT_EQ(catalog.libraries.size(), 1u);
+        CLibraryKeyData record;
+        record.id = 50;
+        record.name = "G000";
+        record.data = "[38000]9000-4500 560-1690 560-65535 ";
+        record.defined = 1;
+        ASSERT_TRUE(catalog.libraries.front()->AddKey(record.name, &record, -1));
     }
 
     // The texts of the boxes shown since the test began, or since the
@@ -208,9 +239,9 @@ TEST_F(FrameSaveConflict, AWriteJustAfterTheWindowsOwnSaveIsFoundAtTheNext)
 }
 
 // The window may write the file but not read it (mode 200), and another
-// program wrote it: a new size or time shows that without a read; where
-// both are kept, the save cannot tell, and asks naming why. No writes
-// nothing; Yes writes the window's work.
+// program wrote it: a new size shows that without a read; where the size is
+// kept, whatever the time, the save cannot tell, and asks naming why. No
+// writes nothing; Yes writes the window's work.
 TEST_F(FrameSaveConflict, AFileThatCannotBeReadAsksWithTheReason)
 {
     const QString path = WriteLibrary("Hall_IR.lib", 2);
@@ -218,6 +249,7 @@ TEST_F(FrameSaveConflict, AFileThatCannotBeReadAsksWithTheReason)
     Open(*frame, path);
     struct stat opened{};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &opened), 0);
+    const QByteArray openedBytes = ReadAll(path);
     Rename(*frame, "F000", "P000");
     for (const QString &folder : {Folder(), Folder() + "Library", LibraryFolder()})
         ASSERT_TRUE(PlainUser::Own(folder));
@@ -226,16 +258,20 @@ TEST_F(FrameSaveConflict, AFileThatCannotBeReadAsksWithTheReason)
     const struct {
         const char *name;
         bool keepTime;
+        bool keepSize;
         QString question;
     } cases[] = {
-        {"written anew", false, Question(path)},
-        {"other bytes of the same size and time", true, UnreadableQuestion(path, reason)},
+        {"written anew, longer", false, false, Question(path)},
+        {"other bytes of the same size, written anew", false, true, UnreadableQuestion(path, reason)},
+        {"other bytes of the same size and time", true, true, UnreadableQuestion(path, reason)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const qsizetype seen = m_ui.Messages().size();
-        QByteArray other = ReadAll(path);
+        QByteArray other = openedBytes;
         other[20] = char(~other[20]);
+        if (!c.keepSize)
+            other += "more";
         {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -319,6 +355,157 @@ TEST_F(FrameSaveConflict, APipeAtTheLibrarysPathIsRefusedAtOnce)
         EXPECT_EQ(frame->LibraryPath(), path);
         EXPECT_TRUE(frame->m_undoHistory.IsModified());
     }
+}
+
+// A touch of the file, or a rewrite of the bytes it holds, changes nothing
+// of anyone's: Save writes without asking. Other bytes of the same size,
+// written at another time, are another's work, and Save asks.
+TEST_F(FrameSaveConflict, OnlyOtherBytesAskNotATouchOrTheSameBytesAgain)
+{
+    const struct {
+        const char *name;
+        bool otherBytes;
+        bool rewrite;
+    } cases[] = {
+        {"touched to a later time", false, false},
+        {"the same bytes written again at a later time", false, true},
+        {"other bytes of the same size at a later time", true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype seen = m_ui.Messages().size();
+        const QString path = WriteLibrary("Hall_IR.lib", 2);
+        const std::unique_ptr<CMainFrame> frame = Start();
+        Open(*frame, path);
+        Rename(*frame, "F000", "P000");
+        struct stat opened{};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &opened), 0);
+        QByteArray bytes = ReadAll(path);
+        if (c.otherBytes)
+            bytes[20] = char(~bytes[20]);
+        if (c.rewrite) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(bytes), bytes.size());
+        }
+        const timespec later[2] = {opened.st_atim, {opened.st_mtim.tv_sec + 5, opened.st_mtim.tv_nsec}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
+
+        m_ui.AnswerNext(MessageAnswer::No);
+        frame->OnCommand(ID_FILE_SAVE);
+        if (c.otherBytes) {
+            EXPECT_EQ(Asked(seen), QStringList({Question(path)}));
+            EXPECT_EQ(ReadAll(path), bytes);
+            EXPECT_TRUE(frame->m_undoHistory.IsModified());
+        } else {
+            EXPECT_EQ(Asked(seen), QStringList());
+            EXPECT_EQ(FunctionsIn(path), QStringList({"F001", "P000"}));
+            EXPECT_FALSE(frame->m_undoHistory.IsModified());
+        }
+    }
+}
+
+// Two copies save one file at once: the other copy has compared the file
+// with what it read and is about to put its own in place when this window's
+// save comes to its check. The window's save waits for the other to end,
+// then finds the other's work there and asks; No leaves it.
+TEST_F(FrameSaveConflict, ASaveWaitsForAnotherCopysSaveThenAsks)
+{
+    const QString path = WriteLibrary("Hall_IR.lib", 2);
+    const std::unique_ptr<CMainFrame> frame = Start();
+    Open(*frame, path);
+    Rename(*frame, "F000", "P000");
+    CSLibraryManager othersWork;
+    CFileStamp othersStamp;
+    ReadAndAddAFunction(path, othersWork, othersStamp);
+
+    HeldSave other(othersWork, path, othersStamp);
+    SaveFile::LockSeam seam;
+    seam.busy = [&](const QString &) { other.OtherWaits(); };
+    const LockSeamFor waits(seam);
+    ASSERT_TRUE(other.WaitUntilHolding());
+    m_ui.AnswerNext(MessageAnswer::No);
+    frame->OnCommand(ID_FILE_SAVE);
+    EXPECT_TRUE(other.Finish()) << "the other copy found the file as it read it, and saved";
+
+    EXPECT_TRUE(other.OtherWaited());
+    EXPECT_EQ(Asked(), QStringList({Question(path)}));
+    EXPECT_EQ(FunctionsIn(path), QStringList({"F000", "F001", "G000"}));
+    EXPECT_TRUE(frame->m_undoHistory.IsModified());
+    EXPECT_EQ(QDir(LibraryFolder()).entryList(QDir::Files), QStringList({"Hall_IR.lib"}));
+}
+
+// While the user is asked, other saves are not kept waiting: another copy's
+// save made meanwhile lands, and the yes given before it came is not taken
+// for it; the question comes again. No keeps the other copy's work.
+TEST_F(FrameSaveConflict, ASaveMadeWhileTheUserIsAskedIsAskedForAgain)
+{
+    const QString path = WriteLibrary("Hall_IR.lib", 2);
+    const std::unique_ptr<CMainFrame> first = Start();
+    const std::unique_ptr<CMainFrame> second = Start();
+    Open(*first, path);
+    Open(*second, path);
+    Rename(*second, "F001", "P001");
+    second->OnCommand(ID_FILE_SAVE);
+    Rename(*first, "F000", "P000");
+    Rename(*second, "P001", "Q001");
+
+    // The first pass of the box's own event loop.
+    QTimer::singleShot(0, second.get(), [&] { second->OnCommand(ID_FILE_SAVE); });
+    m_ui.AnswerNext(MessageAnswer::Yes);
+    m_ui.AnswerNext(MessageAnswer::No);
+    first->OnCommand(ID_FILE_SAVE);
+
+    EXPECT_EQ(Asked(), QStringList({Question(path), Question(path)}));
+    EXPECT_EQ(FunctionsIn(path), QStringList({"F000", "Q001"}));
+    EXPECT_FALSE(second->m_undoHistory.IsModified());
+    EXPECT_TRUE(first->m_undoHistory.IsModified());
+}
+
+// Another copy, stopped in the middle of its save, holds its turn to save
+// into the folder: the window's save waits a few seconds at most, then
+// writes nothing and says why in a box, keeping the edit unsaved. Once that
+// copy is killed (SIGKILL), the next save has its turn at its first try;
+// nothing is left in the folder.
+TEST_F(FrameSaveConflict, ASaveThatCannotHaveItsTurnSaysSoAndWritesNothing)
+{
+    const QString path = WriteLibrary("Hall_IR.lib", 2);
+    const std::unique_ptr<CMainFrame> frame = Start();
+    Open(*frame, path);
+    Rename(*frame, "F000", "P000");
+    const QByteArray before = ReadAll(path);
+
+    FolderLockHolder stopped(LibraryFolder());
+    ASSERT_TRUE(stopped.Holds());
+    {
+        SaveFile::LockSeam seam;
+        seam.wait = 300ms;
+        const LockSeamFor waits(seam);
+        const auto start = std::chrono::steady_clock::now();
+        frame->OnCommand(ID_FILE_SAVE);
+        EXPECT_GE(std::chrono::steady_clock::now() - start, seam.wait);
+    }
+    ASSERT_EQ(Asked(), QStringList({TurnNotHad(path, "0.3")}));
+    EXPECT_EQ(m_ui.Messages().front().caption, "Error");
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_TRUE(frame->m_undoHistory.IsModified());
+    EXPECT_EQ(QDir(LibraryFolder()).entryList(QDir::Files), QStringList({"Hall_IR.lib"}));
+
+    stopped.Kill();
+    {
+        SaveFile::LockSeam seam;
+        seam.wait = 0ms;
+        bool waited = false;
+        seam.busy = [&](const QString &) { waited = true; };
+        const LockSeamFor atOnce(seam);
+        frame->OnCommand(ID_FILE_SAVE);
+        EXPECT_FALSE(waited);
+    }
+    EXPECT_EQ(Asked().size(), 1);
+    EXPECT_EQ(FunctionsIn(path), QStringList({"F001", "P000"}));
+    EXPECT_FALSE(frame->m_undoHistory.IsModified());
+    EXPECT_EQ(QDir(LibraryFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({"Hall_IR.lib"}));
 }
 
 } // namespace

@@ -305,11 +305,13 @@ TEST_F(CFileCryptTest, ADeclinedReplaceKeepsTheOldFile)
     crypt.Append(payload.data(), payload.size());
     qint64 sizeWhenAsked = 0;
     QString reason;
-    EXPECT_FALSE(crypt.CommitWrite(&reason, [&](QString *refusal) {
+    SaveFile::ReplaceCheck check;
+    check.compare = [&](QString *refusal) {
         sizeWhenAsked = QFile(path).size();
         *refusal = "kept";
-        return false;
-    }));
+        return SaveFile::Verdict::Refuse;
+    };
+    EXPECT_FALSE(crypt.CommitWrite(&reason, check));
     EXPECT_EQ(reason, "kept");
     EXPECT_EQ(sizeWhenAsked, before.size()) << "asked before the new file took the old one's place";
     EXPECT_EQ(ReadAll(path), before);

@@ -89,20 +89,33 @@ protected:
 };
 
 // Another program's write, as seen by a window that read the file: its size
-// or time tells it, and where both are kept, its bytes. Only a file that is
+// tells it, and where the size is kept, its bytes, whatever its time says (a
+// touch or a rewrite of the same bytes changes nothing). Only a file that is
 // not there counts as gone; one that is no regular file is told as such,
 // without waiting on it.
-TEST_F(FileStamp, TellsAnotherWriteBySizeTimeAndBytes)
+TEST_F(FileStamp, TellsAnotherWriteBySizeAndBytes)
 {
     const QString path = PathOf("Hall_IR.lib");
+    const auto later = [&] {
+        timespec time = TimeOf(path);
+        ++time.tv_sec;
+        return time;
+    };
     const WriteCase cases[] = {
         {"untouched", [] { return true; }, Disk::Same, {}},
         {"the same bytes, size and time", [&] { return WriteKeepingTime(path, kOriginal); }, Disk::Same, {}},
+        {"touched to a later time", [&] { return SetTime(path, later()); }, Disk::Same, {}},
         {"the same bytes at a later time",
          [&] {
-             timespec later = TimeOf(path);
-             ++later.tv_sec;
-             return Write(path, kOriginal) && SetTime(path, later);
+             const timespec time = later();
+             return Write(path, kOriginal) && SetTime(path, time);
+         },
+         Disk::Same,
+         {}},
+        {"other bytes of the same size at a later time",
+         [&] {
+             const timespec time = later();
+             return Write(path, OtherBytesOfTheSameSize()) && SetTime(path, time);
          },
          Disk::Changed,
          {}},
