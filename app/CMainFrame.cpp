@@ -419,12 +419,14 @@ bool CMainFrame::OnClose()
         return false;
     // A learning run or a test still open ends as the controller expects.
     m_pDeviceForm->SendIRClose();
-    CCommandBarState().Save(*m_pRibbon, m_keyRouter->Accelerators());
-    // Neither the layout nor the settings are the user's work: a file that
-    // cannot be written keeps the last close's values, and the window closes
-    // all the same, once the user has been told which and why.
+    // Neither the command bars, the layout nor the settings are the user's
+    // work: a file that cannot be written keeps the last close's values, and
+    // the window closes all the same, once the user has been told which and
+    // why.
     QStringList failures;
     QString reason;
+    if (!CCommandBarState().Save(*m_pRibbon, m_keyRouter->Accelerators(), &reason))
+        failures << SaveFailureText(CCommandBarState::FileName(), reason);
     if (!SavePaneLayout(LayoutPath(), LayoutName, &reason))
         failures << SaveFailureText(LayoutPath(), reason);
     CProfileFile settings(SettingsPath());

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QSettings>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -25,8 +25,7 @@ inline void UseOffscreenUnlessAsked()
 inline void UseProgramFolder(const QString &folder)
 {
     ProgramFolder::SetOverride(folder);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + "profile");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder + "profile");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder + "profile"));
 }
 
 // A benchmark's application, offscreen unless a platform is asked for, and a

@@ -1,10 +1,12 @@
 #include "platform/CCommandBarState.h"
 
+#include "model/CRegularFile.h"
 #include "platform/CAcceleratorTable.h"
 #include "platform/CRibbonBar.h"
 
 #include <QKeySequence>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace
 {
@@ -18,9 +20,23 @@ const QString CommandKey = QStringLiteral("command");
 
 CCommandBarState::CCommandBarState(QString profileName) : m_profileName(std::move(profileName)) {}
 
-void CCommandBarState::Save(const CRibbonBar &ribbon, const CAcceleratorTable &keys) const
+// The user's profile file, found as the settings of an application are
+// found, but named here: a settings object reads its files as it is made,
+// and nothing may be read before the kind of file is known.
+QString CCommandBarState::FileName()
 {
-    QSettings settings(Organisation(), Application());
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + Organisation() +
+           u'/' + Application() + QStringLiteral(".conf");
+}
+
+bool CCommandBarState::Save(const CRibbonBar &ribbon, const CAcceleratorTable &keys, QString *error) const
+{
+    // The profile is read and rewritten whole: a named pipe there would hold
+    // the window until someone wrote to it.
+    const QString path = FileName();
+    if (!CRegularFile::MayReplace(path, error))
+        return false;
+    QSettings settings(path, QSettings::IniFormat);
     settings.remove(m_profileName);
     settings.beginGroup(m_profileName);
     settings.setValue(RibbonKey, ribbon.SaveState());
@@ -33,11 +49,23 @@ void CCommandBarState::Save(const CRibbonBar &ribbon, const CAcceleratorTable &k
     }
     settings.endArray();
     settings.endGroup();
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    if (error)
+        *error = QStringLiteral("The file could not be written.");
+    return false;
 }
 
 bool CCommandBarState::Load(CRibbonBar &ribbon, CAcceleratorTable &keys) const
 {
-    QSettings settings(Organisation(), Application());
+    // Nothing but a regular file is read: a named pipe there would hold
+    // the start-up until someone wrote to it.
+    const QString path = FileName();
+    struct stat status = {};
+    if (CRegularFile::Look(path, status, nullptr) != CRegularFile::Opened::Yes)
+        return false;
+    QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(m_profileName);
     if (!settings.contains(RibbonKey))
         return false;

@@ -9,7 +9,8 @@ class QSettings;
 // What the user changed of the command bars (the ribbon's folded state and
 // current tab, the keyboard shortcuts), kept in the application profile:
 // organisation "Local AppWizard-Generated Applications", application
-// "Solvane", group "CommandBars".
+// "Solvane", group "CommandBars", in the user's configuration folder
+// ($XDG_CONFIG_HOME, or ~/.config).
 class CCommandBarState
 {
 public:
@@ -19,10 +20,16 @@ public:
 
     explicit CCommandBarState(QString profileName = ProfileName());
 
-    void Save(const CRibbonBar &ribbon, const CAcceleratorTable &keys) const;
+    // False, with the reason, when the profile cannot be written: something
+    // other than a regular file is at its path, or the write failed.
+    bool Save(const CRibbonBar &ribbon, const CAcceleratorTable &keys, QString *error = nullptr) const;
     // False when nothing was saved yet: the ribbon and keys stay as built.
-    // Parts that cannot be read are skipped.
+    // Parts that cannot be read are skipped. A profile path that holds
+    // anything but a regular file reads as nothing saved, without waiting.
     bool Load(CRibbonBar &ribbon, CAcceleratorTable &keys) const;
+
+    // The file the profile is kept in.
+    static QString FileName();
 
 private:
     QString m_profileName;

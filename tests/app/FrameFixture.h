@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,11 +22,14 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         ProgramFolder::SetOverride(m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("profile"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath("profile"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath("profile")));
     }
 
-    void TearDown() override { ProgramFolder::SetOverride(QString()); }
+    void TearDown() override
+    {
+        ProgramFolder::SetOverride(QString());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
 
     QString Folder() const { return m_dir.path() + "/"; }
     QString SettingsPath() const { return m_dir.filePath("Solvane.ini"); }

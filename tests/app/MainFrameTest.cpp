@@ -9,6 +9,7 @@
 #include "model/CUndoStep.h"
 #include "model/RemMode.h"
 #include "platform/CCaptionBar.h"
+#include "platform/CCommandBarState.h"
 #include "platform/CDockPaneManager.h"
 #include "platform/CFrameStatusBar.h"
 #include "platform/CKeyRouter.h"
@@ -302,8 +303,10 @@ TEST_F(FrameFixture, CloseThatCannotWriteItsFilesSaysSoAndKeepsThem)
     const QString reason = FileSizeLimit::Reason();
     ASSERT_EQ(m_ui.Messages().size(), 1);
     EXPECT_EQ(m_ui.Messages()[0].caption, "Error");
-    EXPECT_EQ(m_ui.Messages()[0].text, "Could not save '" + LayoutPath() + "':\n" + reason +
-                                           "\n\nCould not save '" + SettingsPath() + "':\n" + reason);
+    EXPECT_EQ(m_ui.Messages()[0].text, "Could not save '" + CCommandBarState::FileName() +
+                                           "':\nThe file could not be written.\n\nCould not save '" +
+                                           LayoutPath() + "':\n" + reason + "\n\nCould not save '" +
+                                           SettingsPath() + "':\n" + reason);
 }
 
 TEST_F(FrameFixture, UnmodifiedLibraryClosesWithoutAQuestion)

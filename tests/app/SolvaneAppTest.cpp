@@ -1,12 +1,14 @@
 #include "FrameFixture.h"
 
 #include "app/CSolvaneApp.h"
+#include "platform/CCommandBarState.h"
 #include "platform/CRibbonBar.h"
 #include "tests/support/NamedPipe.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 #include <QTimer>
@@ -100,16 +102,17 @@ TEST_F(FrameFixture, FrameThatCannotBeCreatedEndsTheProgramWithAnErrorAndNoWindo
         EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
 }
 
-// A named pipe where the settings or the layout file should be reads as no
-// file: the window comes without anyone writing to the pipe, and at the
+// A named pipe where the settings, the layout or the command bars' file
+// should be reads as no file: the window comes without anyone writing to the pipe, and at the
 // close the box names the file and says why it was not written. The pipe
 // stays as it was.
 TEST_F(FrameFixture, ANamedPipeAtASettingsFileHoldsNothingAndIsNamedAtTheClose)
 {
-    for (const QString &path : {SettingsPath(), LayoutPath()}) {
+    for (const QString &path : {SettingsPath(), LayoutPath(), CCommandBarState::FileName()}) {
         SCOPED_TRACE(path.toStdString());
-        QFile::remove(SettingsPath());
-        QFile::remove(LayoutPath());
+        for (const QString &kept : {SettingsPath(), LayoutPath(), CCommandBarState::FileName()})
+            QFile::remove(kept);
+        QDir().mkpath(QFileInfo(path).absolutePath());
         const qsizetype boxes = m_ui.Messages().size();
         NamedPipe pipe(path);
         ASSERT_TRUE(pipe.Made());

@@ -3,6 +3,7 @@
 #include "platform/CRibbonBar.h"
 #include "platform/CRibbonTab.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,12 +14,8 @@ namespace
 class CommandBarStateTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-    }
+    void SetUp() override { qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path())); }
+    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
 
     static void Build(CRibbonBar &ribbon)
     {
@@ -53,7 +50,7 @@ TEST_F(CommandBarStateTest, SavedStateComesBackUnderTheProfileName)
         keys.Add(Qt::Key_F1, 359);
         CCommandBarState().Save(ribbon, keys);
     }
-    QSettings settings("Local AppWizard-Generated Applications", "Solvane");
+    QSettings settings(CCommandBarState::FileName(), QSettings::IniFormat);
     EXPECT_TRUE(settings.childGroups().contains("CommandBars"));
 
     CRibbonBar ribbon;
@@ -80,7 +77,7 @@ TEST_F(CommandBarStateTest, DamagedShortcutsKeepTheBuiltTable)
         CCommandBarState().Save(ribbon, keys);
     }
     {
-        QSettings settings("Local AppWizard-Generated Applications", "Solvane");
+        QSettings settings(CCommandBarState::FileName(), QSettings::IniFormat);
         settings.setValue("CommandBars/Shortcuts/1/command", "not a number");
     }
     CRibbonBar ribbon;
