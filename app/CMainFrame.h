@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class CCatalogFile;
 class CCaptionBar;
 class CDockPaneManager;
 class CKeyRouter;
@@ -250,9 +251,15 @@ private:
     // Normalises a chosen name; false when that leads to an existing file
     // the user keeps.
     bool NormaliseChosenName(const QString &folder, QString &name, const QString &title);
+    // Whether a library file was chosen by the user now or is remembered
+    // from before (the last run's library, a project read back after New).
+    enum class FileOrigin { Chosen, Remembered };
     // Opens folder + name; the path, the title and the catalog change only
     // when the file was read and parsed.
-    bool OpenLibraryFile(const QString &folder, const QString &name);
+    bool OpenLibraryFile(const QString &folder, const QString &name, FileOrigin origin);
+    // Reads and parses the file at path; false, after a box that says why
+    // where the user is to be told, when it holds no catalog.
+    bool LoadCatalogFile(CCatalogFile &file, const QString &path, FileOrigin origin);
     void ReplaceCatalog(std::unique_ptr<CSLibraryManager> catalog);
     // False, after a box that says why, when the file could not be written,
     // or when the user keeps a file another program changed.

@@ -168,31 +168,24 @@ void CMainFrame::OnFileOpen()
                                      g_strLibraryFolder),
                        folder, name))
         return;
-    OpenLibraryFile(folder, name);
+    OpenLibraryFile(folder, name, FileOrigin::Chosen);
 }
 
 void CMainFrame::LoadLibraryFile()
 {
-    OpenLibraryFile(g_strLibraryFolder, g_strLibraryFileName);
+    OpenLibraryFile(g_strLibraryFolder, g_strLibraryFileName, FileOrigin::Remembered);
 }
 
 // Nothing changes until the file is known to be a catalog: a file that
 // cannot be read, or does not parse, leaves the open catalog, its path, its
 // undo list and the title as they were.
-bool CMainFrame::OpenLibraryFile(const QString &folder, const QString &name)
+bool CMainFrame::OpenLibraryFile(const QString &folder, const QString &name, FileOrigin origin)
 {
     CWaitCursor wait;
     const QString path = folder + name;
     CCatalogFile file(m_containerKeys);
-    switch (file.Load(path)) {
-    case CCatalogFile::LoadResult::Unreadable:
+    if (!LoadCatalogFile(file, path, origin))
         return false;
-    case CCatalogFile::LoadResult::Malformed:
-        ShowError(QStringLiteral("Unknown format of '") + path + QStringLiteral("'"));
-        return false;
-    case CCatalogFile::LoadResult::Loaded:
-        break;
-    }
 
     if (IsRemoteProjectName(name)) {
         RemMode = true;
@@ -302,6 +295,29 @@ bool CMainFrame::ConfirmOverwrite(const QString &question)
                             MessageAnswer::No) == MessageAnswer::Yes;
 }
 
+// A file that is there but holds no catalog, whether its container or its
+// text is refused, is one of unknown format. One that cannot be read at all
+// is named with the system's reason when the user chose it; the library
+// remembered from the last run may since have gone, and then stays shut
+// without a word.
+bool CMainFrame::LoadCatalogFile(CCatalogFile &file, const QString &path, FileOrigin origin)
+{
+    QString reason;
+    switch (file.Load(path, &reason)) {
+    case CCatalogFile::LoadResult::Loaded:
+        return true;
+    case CCatalogFile::LoadResult::Unreadable:
+        if (origin == FileOrigin::Chosen)
+            ShowError(QStringLiteral("Could not open '") + path + QStringLiteral("':\n") + reason);
+        return false;
+    case CCatalogFile::LoadResult::Damaged:
+    case CCatalogFile::LoadResult::Malformed:
+        break;
+    }
+    ShowError(QStringLiteral("Unknown format of '") + path + QStringLiteral("'"));
+    return false;
+}
+
 QString CMainFrame::SaveFailureText(const QString &path, const QString &reason)
 {
     return QStringLiteral("Could not save '") + path + QStringLiteral("':\n") + reason;
@@ -359,15 +375,8 @@ void CMainFrame::ImportLibraryFile()
     CWaitCursor wait;
     const QString path = folder + name;
     CCatalogFile file(m_containerKeys);
-    switch (file.Load(path)) {
-    case CCatalogFile::LoadResult::Unreadable:
+    if (!LoadCatalogFile(file, path, FileOrigin::Chosen))
         return;
-    case CCatalogFile::LoadResult::Malformed:
-        ShowError(QStringLiteral("Unknown format of '") + path + QStringLiteral("'"));
-        return;
-    case CCatalogFile::LoadResult::Loaded:
-        break;
-    }
     g_strImportFolder = folder;
     g_strImportFileName = name;
     if (m_views.import)

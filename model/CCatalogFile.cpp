@@ -100,7 +100,7 @@ CCatalogFile::LoadResult CCatalogFile::Load(const QString &path, QString *error)
         std::uint64_t length = 0;
         CFileCrypt crypt(m_keys);
         if (!crypt.ReadFile(path, buffer, length, error))
-            return LoadResult::Unreadable;
+            return crypt.ContentRefused() ? LoadResult::Damaged : LoadResult::Unreadable;
         read = crypt.Stamp();
         // The text is freed as soon as it is parsed, before the catalog is built.
         if (!ParseJsonDocument(buffer.data(), buffer.data() + length, document)) {

@@ -18,7 +18,8 @@ class CCatalogFile
 public:
     enum class LoadResult {
         Loaded,     // the document is ready for ReadInto
-        Unreadable, // the container was refused (missing, short, damaged)
+        Unreadable, // the file could not be read (missing, not a regular file, no access)
+        Damaged,    // the file was read, but the container was refused (short, damaged)
         Malformed,  // not JSON, or JSON that is no catalog document
     };
 

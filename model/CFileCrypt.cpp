@@ -216,6 +216,11 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
 {
     length = 0;
     buffer.clear();
+    m_contentRefused = false;
+    const auto refuse = [this, error](const QString &reason) {
+        m_contentRefused = true;
+        return Fail(error, reason);
+    };
     CRegularFile regular;
     if (regular.OpenForReading(path) != CRegularFile::Opened::Yes)
         return Fail(error, regular.Error());
@@ -227,7 +232,7 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
         return Fail(error, in.errorString());
     const qint64 size = in.size();
     if (size < kMinimumFileSize)
-        return Fail(error, QStringLiteral("The file is too short."));
+        return refuse(QStringLiteral("The file is too short."));
 
     // The stamp hashes the bytes as read, before they are deciphered.
     m_hash.Result();
@@ -261,13 +266,13 @@ bool CFileCrypt::ReadFile(const QString &path, std::vector<char> &buffer, std::u
     m_hash.Add(data.data(), body);
     CFileStamp stamp = CFileStamp::Of(path, m_hash);
     if (DecryptInPlace(data.data(), body) == 0)
-        return Fail(error, QStringLiteral("The container is damaged."));
+        return refuse(QStringLiteral("The container is damaged."));
 
     char *lengthBlock = data.data() + body - kBlock;
     const std::uint64_t payloadLength = GetLittleEndian64(lengthBlock);
     lengthBlock[0] = '\0';
     if (payloadLength > body - kBlock)
-        return Fail(error, QStringLiteral("The container is damaged."));
+        return refuse(QStringLiteral("The container is damaged."));
     m_stamp = std::move(stamp);
     buffer = std::move(data);
     length = payloadLength;

@@ -46,6 +46,10 @@ public:
     // read.
     bool ReadFile(const QString &path, std::vector<char> &buffer, std::uint64_t &length,
                   QString *error = nullptr);
+    // After a ReadFile that failed: true when the file was read and what it
+    // holds is no container this reader takes (too short, damaged), false
+    // when it could not be read at all.
+    bool ContentRefused() const { return m_contentRefused; }
     // The same write with the payload given in pieces, so that no copy of
     // the whole file is ever held: BeginWrite opens the file and draws the
     // salt, Append enciphers and writes as its pieces fill whole blocks,
@@ -86,4 +90,5 @@ private:
     QString m_failure; // why the write under way stopped
     CContentHash m_hash; // of the bytes read or written so far
     CFileStamp m_stamp;
+    bool m_contentRefused = false;
 };

@@ -216,8 +216,9 @@ TEST_F(FrameFileCommands, OpenReadsTheCatalogAndShowsItsPathAndDate)
     EXPECT_FALSE(RemMode);
 }
 
-// A file that is no library changes nothing: the next Save still writes the
-// library that was open, to its own file.
+// A file that is no library changes nothing but for a box that says so: the
+// next Save still writes the library that was open, to its own file. A file
+// cut short is of unknown format as much as one whose text is no catalog.
 TEST_F(FrameFileCommands, BadFilesLeaveTheOpenLibraryAndItsPath)
 {
     const QString good = WriteSample("Hall_IR.lib");
@@ -226,20 +227,24 @@ TEST_F(FrameFileCommands, BadFilesLeaveTheOpenLibraryAndItsPath)
     const std::string openJson = CatalogJson(*open);
     const QString title = m_frame->windowTitle();
     QDir(LibraryFolder()).mkdir("Folder_IR.lib");
+    const QByteArray whole = ReadAll(good);
+    const QString unknown = "Unknown format of '%1'";
 
     const QByteArray padding(40, ' ');
     const struct {
         const char *name;
         QByteArray bytes;
-        bool boxed;
+        QString box; // %1 is the path
     } cases[] = {
-        {"Empty_IR.lib", QByteArray(), false},
-        {"Truncated_IR.lib", ReadAll(good).left(56), false},
-        {"Picture_IR.lib", "PICL" + QByteArray(44, '\x22'), false},
-        {"Folder_IR.lib", QByteArray(), false},
-        {"Text_IR.lib", "Shopping list: milk, bread, a remote control." + padding, true},
-        {"Array_IR.lib", "[\"libraryName\", 1]" + padding, true},
-        {"Nameless_IR.lib", "{\"libraries\": []}" + padding, true},
+        {"Empty_IR.lib", QByteArray(), unknown},
+        {"Short_IR.lib", whole.left(39), unknown},
+        {"Truncated_IR.lib", whole.left(56), unknown},
+        {"Half_IR.lib", whole.left(whole.size() / 2), unknown},
+        {"Picture_IR.lib", "PICL" + QByteArray(44, '\x22'), unknown},
+        {"Folder_IR.lib", QByteArray(), "Could not open '%1':\nIt is a folder, not a regular file."},
+        {"Text_IR.lib", "Shopping list: milk, bread, a remote control." + padding, unknown},
+        {"Array_IR.lib", "[\"libraryName\", 1]" + padding, unknown},
+        {"Nameless_IR.lib", "{\"libraries\": []}" + padding, unknown},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,9 +261,9 @@ TEST_F(FrameFileCommands, BadFilesLeaveTheOpenLibraryAndItsPath)
         m_views.Take();
         Open(path);
 
-        EXPECT_EQ(m_ui.Messages().size(), boxesBefore + (c.boxed ? 1 : 0));
-        if (c.boxed && m_ui.Messages().size() > boxesBefore) {
-            EXPECT_EQ(m_ui.Messages().last().text, "Unknown format of '" + path + "'");
+        EXPECT_EQ(m_ui.Messages().size(), boxesBefore + 1);
+        if (m_ui.Messages().size() > boxesBefore) {
+            EXPECT_EQ(m_ui.Messages().last().text, c.box.arg(path));
             EXPECT_EQ(m_ui.Messages().last().caption, "Error");
         }
         EXPECT_EQ(m_frame->m_pCatalog.get(), open);
@@ -476,20 +481,35 @@ TEST_F(FrameFileCommands, ImportFillsTheImportPaneAndLaterTogglesIt)
 
 TEST_F(FrameFileCommands, BadImportKeepsTheImportCatalog)
 {
-    m_ui.ChooseNextFile(WriteSample("Source_IR.lib"));
+    const QString source = WriteSample("Source_IR.lib");
+    m_ui.ChooseNextFile(source);
     m_frame->ImportLibraryFile();
     CSLibraryManager *imported = m_frame->m_pImportCatalog.get();
-    const QString bad = LibraryFolder() + "Bad_IR.lib";
-    QFile file(bad);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(60, '#'));
-    file.close();
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"Bad_IR.lib", QByteArray(60, '#')},
+        {"Cut_IR.lib", ReadAll(source).chopped(16)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString bad = LibraryFolder() + c.name;
+        QFile file(bad);
+        if (!file.open(QIODevice::WriteOnly)) {
+            ADD_FAILURE() << "not written";
+            continue;
+        }
+        file.write(c.bytes);
+        file.close();
 
-    m_ui.ChooseNextFile(bad);
-    m_frame->ImportLibraryFile();
-    EXPECT_EQ(m_ui.MessageTexts(), QStringList{"Unknown format of '" + bad + "'"});
-    EXPECT_EQ(m_frame->m_pImportCatalog.get(), imported);
-    EXPECT_EQ(g_strImportFileName, "Source_IR.lib");
+        const qsizetype before = m_ui.Messages().size();
+        m_ui.ChooseNextFile(bad);
+        m_frame->ImportLibraryFile();
+        EXPECT_EQ(m_ui.MessageTexts().mid(before), QStringList{"Unknown format of '" + bad + "'"});
+        EXPECT_EQ(m_frame->m_pImportCatalog.get(), imported);
+        EXPECT_EQ(g_strImportFileName, "Source_IR.lib");
+    }
 }
 
 // Made with New, edited, saved and closed: the next start opens it again and
@@ -545,6 +565,43 @@ TEST_F(FrameFileCommands, StartWithARemoteProjectSwitchesItsMode)
     ASSERT_NE(frame->m_pCatalog, nullptr);
     EXPECT_EQ(frame->windowTitle(),
               "Solvane (" + path + " [" + frame->m_pCatalog->GetDateText(QString()) + "])");
+}
+
+// The library of the last run may have gone since, and then the editor
+// starts without one and without a word; one that is there but cut short is
+// named as a file of unknown format, as one whose text is no catalog is.
+TEST_F(FrameFileCommands, StartWithALastLibraryGoneOrCutShort)
+{
+    const QString sample = WriteSample("Sample_IR.lib");
+    const struct {
+        const char *name;
+        QByteArray bytes; // null: no file
+        QStringList boxes;
+    } cases[] = {
+        {"Gone_IR.lib", QByteArray(), {}},
+        {"Cut_IR.lib", ReadAll(sample).left(int(ReadAll(sample).size() / 2)), {"Unknown format of '%1'"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = LibraryFolder() + c.name;
+        if (!c.bytes.isNull()) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly)) {
+                ADD_FAILURE() << "not written";
+                continue;
+            }
+            file.write(c.bytes);
+        }
+        WriteSettings("[Project]\nproject=" + path.toUtf8() + "\n");
+        const qsizetype before = m_ui.Messages().size();
+        auto frame = Start();
+        QStringList boxes;
+        for (const QString &box : c.boxes)
+            boxes << box.arg(path);
+        EXPECT_EQ(m_ui.MessageTexts().mid(before), boxes);
+        EXPECT_EQ(frame->m_pCatalog, nullptr);
+        EXPECT_EQ(frame->windowTitle(), "Solvane");
+    }
 }
 
 } // namespace

@@ -340,7 +340,7 @@ TEST_F(FrameSaveConflict, APipeAtTheLibrarysPathIsRefusedAtOnce)
              m_ui.ChooseNextFile(otherPath);
              frame->OnCommand(ID_FILE_OPEN);
          },
-         {}},
+         {"Could not open '" + otherPath + "':\n" + pipe}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -73,10 +73,9 @@ TEST_F(CatalogFileIoTest, BadFilesAreRefusedWithTheirKind)
     };
     const QByteArray padding(40, ' ');
     const Case cases[] = {
-        {"empty_IR.lib", QByteArray(), CCatalogFile::LoadResult::Unreadable},
-        {"truncated_IR.lib", QByteArray("LIBI") + QByteArray(45, '\x11'),
-         CCatalogFile::LoadResult::Unreadable},
-        {"picture_IR.lib", QByteArray("PICL") + QByteArray(44, '\x22'), CCatalogFile::LoadResult::Unreadable},
+        {"empty_IR.lib", QByteArray(), CCatalogFile::LoadResult::Damaged},
+        {"truncated_IR.lib", QByteArray("LIBI") + QByteArray(45, '\x11'), CCatalogFile::LoadResult::Damaged},
+        {"picture_IR.lib", QByteArray("PICL") + QByteArray(44, '\x22'), CCatalogFile::LoadResult::Damaged},
         {"garbage_IR.lib", "This is not a catalog at all, just text." + padding,
          CCatalogFile::LoadResult::Malformed},
         {"array_IR.lib", "[1, 2, 3]" + padding, CCatalogFile::LoadResult::Malformed},
