@@ -141,7 +141,11 @@ TEST_F(TcpClientTest, ReceivedBytesReachTheRingAndTheTarget)
 {
     ASSERT_TRUE(m_client.Connect());
     ASSERT_TRUE(m_controller.WaitForConnections(1));
-    m_controller.PushPieces({"/#RD[38000]9000-", "4500 560-65535 "});
+    // The second piece goes out once the first has arrived, so the two
+    // reach the target in two notifications however loaded the machine is.
+    m_controller.Push("/#RD[38000]9000-");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_recorder.bytes.size() == 16; }, 5000));
+    m_controller.Push("4500 560-65535 ");
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_recorder.bytes.size() == 31; }, 5000));
     EXPECT_EQ(m_recorder.bytes, QByteArray("/#RD[38000]9000-4500 560-65535 "));
     EXPECT_GE(m_recorder.received, 2);
