@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Builds the editor (Release) and starts it.
+# Builds the editor (Release), puts it into its program folder ~/Solvane/ and
+# starts it there. The program folder keeps the settings, the layout and the
+# libraries (Library/User/): a rebuild, or removing build/, leaves it alone.
+# ~/Solvane/solvane starts the editor again without a build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # A window needs a display; without one Qt would stop with an error about its
@@ -16,4 +19,5 @@ fi
 bash scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSOLVANE_TESTS=OFF >/dev/null
 cmake --build build/release -j"$(nproc)" --target solvane
-exec build/release/app/solvane "$@"
+exe=$(bash scripts/place-program.sh build/release/app "${HOME:?}/Solvane")
+exec "$exe" "$@"
