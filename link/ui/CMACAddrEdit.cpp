@@ -1,5 +1,7 @@
 #include "link/ui/CMACAddrEdit.h"
 
+#include "platform/LineEditMenu.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -209,15 +211,15 @@ void CMACAddrEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction *action : menu->actions()) {
-        const QString name = action->objectName();
-        if (name == QLatin1String("edit-cut") || name == QLatin1String("edit-delete")) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, &CMACAddrEdit::ClearSelection);
-        } else if (name == QLatin1String("edit-paste")) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
+    for (LineEditAction which : {LineEditAction::Cut, LineEditAction::Delete, LineEditAction::Paste}) {
+        QAction *action = FindLineEditAction(*menu, which);
+        if (!action)
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        if (which == LineEditAction::Paste)
             connect(action, &QAction::triggered, this, &CMACAddrEdit::PasteText);
-        }
+        else
+            connect(action, &QAction::triggered, this, &CMACAddrEdit::ClearSelection);
     }
     menu->popup(event->globalPos());
 }

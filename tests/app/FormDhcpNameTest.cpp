@@ -22,6 +22,19 @@ protected:
     QString NameInSettings() const { return Settings().GetString("Debug", "dhcp_name"); }
 };
 
+class FormAddress : public UnstorableText
+{
+protected:
+    // A click on the first field of the "IP :" box, and Ctrl+A there.
+    void SelectFirstField()
+    {
+        QLineEdit *first = AddressBox()->Field(0);
+        QTest::mouseClick(first, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
+    }
+};
+
 } // namespace
 
 // The name typed is the form's at once: leaving the box, then a click on
@@ -84,4 +97,27 @@ TEST_F(FormDhcpName, ACharacterAbove255IsRefusedWithABoxThatNamesIt)
     ASSERT_TRUE(CloseApp());
     EXPECT_EQ(NameInSettings(), "Hall-A");
     EXPECT_FALSE(FileBytes(SettingsPath()).contains(QStringLiteral("\u0100").toUtf8()));
+}
+
+// An address pasted, or typed with its dots over the full fields of the one
+// before, is the one the box shows and the close writes.
+TEST_F(FormAddress, AnAddressTypedWithDotsIsTheOneWrittenAtClose)
+{
+    ASSERT_EQ(AddressBox()->AddressText(), "192.168.1.100");
+    SelectFirstField();
+    QApplication::clipboard()->setText("111.222.233.244");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(AddressBox()->AddressText(), "111.222.233.244");
+    EXPECT_EQ(Form()->m_strAddress, "111.222.233.244");
+
+    SelectFirstField();
+    TypeIntoFocus("172.16.254.1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(AddressBox()->Field(3)->hasFocus());
+    EXPECT_EQ(AddressBox()->AddressText(), "172.16.254.1");
+    EXPECT_EQ(Form()->m_strAddress, "172.16.254.1");
+
+    EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
+    ASSERT_TRUE(CloseApp());
+    EXPECT_EQ(Settings().GetString("Debug", "address"), "172.16.254.1");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -14,4 +15,12 @@ inline void TypeText(QWidget *widget, const QString &text)
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// Types text as a keyboard does into a box of several fields: each character
+// goes to whichever widget has the keyboard when it is pressed.
+inline void TypeIntoFocus(const QString &text)
+{
+    for (QChar c : text)
+        TypeText(QApplication::focusWidget(), QString(c));
 }

@@ -1,8 +1,11 @@
 #include "link/ui/CMACAddrEdit.h"
+#include "platform/LineEditMenu.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -139,4 +142,65 @@ TEST_F(MACAddrEditTest, CopyCopiesTheSelection)
     m_edit.selectAll();
     QTest::keyClick(&m_edit, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "11:22");
+}
+
+// A whole address typed or pasted over a full one, after Ctrl+A, replaces
+// it digit by digit: a colon on its own place steps over it, a digit on a
+// colon's place puts the colon first, other separators are no part of it.
+TEST_F(MACAddrEditTest, AWholeAddressOverAFullOneIsThatAddress)
+{
+    const std::vector<std::pair<Action, const char *>> cases = {
+        {Action::Type, "01:23:45:67:89:ab"},
+        {Action::Type, "0123456789AB"},
+        {Action::Type, "01-23-45-67-89-AB"},
+        {Action::CtrlV, "01:23:45:67:89:AB"},
+    };
+    for (const auto &[action, input] : cases) {
+        SCOPED_TRACE(input);
+        m_edit.setText("11:22:33:44:55:66");
+        QTest::keyClick(&m_edit, Qt::Key_A, Qt::ControlModifier);
+        if (action == Action::CtrlV) {
+            QApplication::clipboard()->setText(input);
+            QTest::keyClick(&m_edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(&m_edit, input);
+        }
+        EXPECT_EQ(m_edit.text(), "01:23:45:67:89:AB");
+    }
+    // All of it in one key event.
+    m_edit.setText("11:22:33:44:55:66");
+    QTest::keyClick(&m_edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, &m_edit, Qt::Key_unknown, "01:23:45:67:89:AB", Qt::NoModifier);
+    EXPECT_EQ(m_edit.text(), "01:23:45:67:89:AB");
+}
+
+// "Cut", "Delete" and "Paste" of the edit's own menu go through the mask as
+// their keys do.
+TEST_F(MACAddrEditTest, TheMenuCutsDeletesAndPastesThroughTheMask)
+{
+    const std::vector<std::pair<LineEditAction, const char *>> cases = {
+        {LineEditAction::Cut, "00:00:33"},
+        {LineEditAction::Delete, "00:00:33"},
+        {LineEditAction::Paste, "AB:CD:33"},
+    };
+    for (const auto &[which, expected] : cases) {
+        SCOPED_TRACE(expected);
+        QApplication::clipboard()->setText("ab:cd");
+        m_edit.setText("11:22:33");
+        m_edit.setSelection(0, 5);
+        const QPoint centre = m_edit.rect().center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, centre, m_edit.mapToGlobal(centre));
+        QApplication::sendEvent(&m_edit, &menuEvent);
+        QMenu *menu = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            return menu != nullptr;
+        }));
+        QAction *action = FindLineEditAction(*menu, which);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        menu->close();
+        EXPECT_EQ(m_edit.text(), expected);
+        EXPECT_EQ(QApplication::clipboard()->text(), "ab:cd");
+    }
 }
