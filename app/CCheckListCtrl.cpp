@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -230,4 +232,24 @@ void CCheckListCtrl::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableWidget::keyPressEvent(event);
+}
+
+bool CCheckListCtrl::focusNextPrevChild(bool next)
+{
+    // Every Tab and Shift+Tab pressed in an editor over a cell comes here,
+    // through the viewport under it, and so does one that an editor passes
+    // on. They stay the editor's: the edit goes on with the keyboard. The
+    // view would make the next cell current under the editor, and the
+    // scroll that brought that cell into view would end the edit and hand
+    // the keys after it to the list.
+    if (HasEditorOverCells())
+        return true;
+    return QTableWidget::focusNextPrevChild(next);
+}
+
+bool CCheckListCtrl::HasEditorOverCells() const
+{
+    const QList<QWidget *> children = viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(children.begin(), children.end(),
+                       [](const QWidget *child) { return child->isVisible(); });
 }

@@ -20,6 +20,9 @@ class ICheckListOwner;
 // - a click on a box toggles it and nothing else, as the space bar does for
 //   the current row; other clicks go to OnListClick, double-clicks to
 //   BeginCellEdit.
+// Tab and Shift+Tab move the current cell only while no editor is open over
+// a cell (a widget the owner put on the viewport): in the editor they leave
+// the edit, the keyboard and the current cell where they are.
 // Rows are added with AppendRow (box empty) or the table's own calls; a first
 // column item gets its box through SetRowStateImage.
 class CCheckListCtrl : public QTableWidget
@@ -57,12 +60,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void OnItemChanged(int row);
     void OnDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
     void OnCurrentCellChanged(int row, int column, int previousRow, int previousColumn);
     bool ToggleBoxAt(const QPoint &p);
+    bool HasEditorOverCells() const;
 
     CCheckHeadCtrl *m_header = nullptr;
     CStateImageDelegate *m_pDelegate = nullptr;

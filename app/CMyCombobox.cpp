@@ -59,6 +59,10 @@ void CMyCombobox::keyPressEvent(QKeyEvent *event)
     default: {
         const QScopedValueRollback browsing(m_bBrowsing, true);
         QComboBox::keyPressEvent(event);
+        // A key the box has no use for (Left, Right ...) stays here all the
+        // same: passed on, it would move the list's current cell under the
+        // box.
+        event->accept();
     }
     }
 }

@@ -9,7 +9,8 @@ class CListFrame;
 // entry, or Enter) is handed to the list once; closing the drop-down without
 // a choice, Esc, or the frame ending the edit hands over nothing. The box
 // closes once the drop-down has closed or the focus has left it, and deletes
-// itself after the current event.
+// itself after the current event. No key goes on from the box to the list
+// under it.
 //
 // While it is open the main frame's in-place-editing flag is on, so the
 // frame's Delete and clipboard keys leave the function alone.

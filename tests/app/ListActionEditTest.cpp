@@ -204,4 +204,83 @@ TEST_F(ListActionEditTest, WhileTheDropDownIsOpenTheFramesKeysLeaveTheFunctionAl
     EXPECT_EQ(UndoSteps(), 1u);
 }
 
+// Tab and Shift+Tab in the action drop-down, in its list or in the box
+// under it, choose nothing and end nothing: the drop-down stays, the list's
+// current cell stays where it was, and the keys after them are the
+// drop-down's too: Left and Right leave the list's cell alone, Backspace
+// deletes no function, and Enter then chooses.
+TEST_F(ListActionEditTest, TabAndShiftTabLeaveTheDropDownOpenAndTheRowsAlone)
+{
+    const char *const actions[] = {"POWER ON", "POWER OFF", "VOLUME +", "VOLUME -", "MUTE ON", "MUTE OFF"};
+    const int last = int(std::size(actions)) - 1;
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    };
+    for (bool inList : {true, false}) {
+        for (int row : {0, last}) {
+            for (const auto &k : keys) {
+                SCOPED_TRACE(testing::Message()
+                             << (inList ? "drop-down list" : "box") << ", row " << row << ", " << k.name);
+                frame->m_undoHistory.Destroy();
+                library.Reset();
+                library.swout = 1;
+                library.swin = 0;
+                for (const char *action : actions)
+                    Add(Record(1000 + Number(action), QStringLiteral("Key %1").arg(action)));
+                AddPlaceholders({"ZOOM"});
+                Show();
+                CMyCombobox *box = OpenActions(row);
+                if (!box) {
+                    ADD_FAILURE() << "no drop-down";
+                    continue;
+                }
+                const QPointer<CMyCombobox> open = box;
+                const CCheckListCtrl *rows = list->List(1);
+                const QString edited = library.selectedName;
+                const int number = library.FindKeyByName(edited)->id;
+                const std::pair<int, int> current{rows->currentRow(), rows->currentColumn()};
+                const int zoom = box->findText(CSLibrary::GetFunctionName(1000 + Number("ZOOM")));
+                ASSERT_GE(zoom, 0);
+                if (inList)
+                    box->view()->setCurrentIndex(box->view()->model()->index(zoom, 0));
+                else
+                    box->setCurrentIndex(zoom);
+                QWidget *target = inList ? static_cast<QWidget *>(box->view()) : box;
+                const auto expectStillChoosing = [&] {
+                    ASSERT_FALSE(open.isNull());
+                    EXPECT_EQ(list->OpenEditor(), open.data());
+                    EXPECT_TRUE(open->view()->isVisible());
+                    EXPECT_TRUE(frame->InPlaceEditing());
+                    EXPECT_EQ(std::make_pair(rows->currentRow(), rows->currentColumn()), current);
+                    EXPECT_EQ(library.selectedName, edited);
+                    EXPECT_EQ(UndoSteps(), 0u);
+                    for (const char *action : actions)
+                        EXPECT_NE(library.FindKeyByName(QStringLiteral("Key %1").arg(action)), nullptr)
+                            << action;
+                    const CLibraryKeyData *function = library.FindKeyByName(edited);
+                    ASSERT_NE(function, nullptr);
+                    EXPECT_EQ(function->id, number);
+                };
+                QTest::keyClick(target, k.key, k.modifiers);
+                expectStillChoosing();
+                for (Qt::Key after : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Backspace, Qt::Key_Backspace}) {
+                    QTest::keyClick(target, after);
+                    expectStillChoosing();
+                }
+
+                QTest::keyClick(target, Qt::Key_Return);
+                EXPECT_TRUE(NoBoxLeft());
+                EXPECT_EQ(UndoSteps(), 1u);
+                ASSERT_NE(library.FindKeyByName(edited), nullptr);
+                EXPECT_EQ(library.FindKeyByName(edited)->id, 1000 + Number("ZOOM"));
+            }
+        }
+    }
+}
+
 } // namespace

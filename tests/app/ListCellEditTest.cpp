@@ -3,8 +3,10 @@
 #include "app/CMyEditBox.h"
 #include "model/CUndoStep.h"
 #include "platform/CRibbonBar.h"
+#include "tests/support/TypeText.h"
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace
@@ -63,6 +65,21 @@ protected:
         return QTest::qWaitFor([this] { return list->findChildren<CMyEditBox *>().isEmpty(); });
     }
     size_t UndoSteps() const { return frame->m_undoHistory.undoList.size(); }
+    size_t DefinedFunctions() const
+    {
+        return size_t(std::count_if(library.Functions().begin(), library.Functions().end(),
+                                    [](const auto &function) { return function->defined != 0; }));
+    }
+    // Where the keyboard's next key goes, as the window system delivers it.
+    QWidget *Keyboard() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? focus : frame.get();
+    }
+    std::pair<int, int> CurrentCell() const
+    {
+        return {list->List(0)->currentRow(), list->List(0)->currentColumn()};
+    }
     QString Cell(int row, int column) const
     {
         const QTableWidgetItem *item = list->List(0)->item(row, column);
@@ -462,6 +479,143 @@ TEST_F(ListCellEditTest, KeysTheBoxHasNoUseForLeaveTheListsRowAlone)
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(library.FindKeyByName("F12")->description, "typed");
     EXPECT_EQ(UndoSteps(), 1u);
+}
+
+// Tab and Shift+Tab are keys the box has no use for: the edit stays open
+// with the keyboard, the list's current cell and its scroll stay as they
+// were, and the keys after them go on into the box. Moving the current cell
+// under the box would end the edit with the scroll that brings the next row
+// into view, and hand the keys after it to the list, where Backspace deletes
+// functions.
+TEST_F(ListCellEditTest, TabAndShiftTabStayInTheBoxWithTheKeysAfterThem)
+{
+    struct Column {
+        int column;
+        QString before, after; // typed before the Tab and after it, then two Backspaces
+        QString CLibraryKeyData::*field;
+        QString stored; // what the field then holds; %1 the function's number
+    };
+    const Column columns[] = {
+        {kColumnName, "Room", "123", &CLibraryKeyData::name, "Room1"},
+        {kColumnFrequency, "3600", "0k9", &CLibraryKeyData::data, "[36000]%1-4500 560-65535 "},
+        {kColumnBurst, "9000-3000 560-", "1xy", &CLibraryKeyData::data, "[38000]9000-3000 560-65535 "},
+        {kColumnDescription, "note", "abc", &CLibraryKeyData::description, "notea"},
+    };
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    };
+    const int functions = 12;
+    for (const Column &c : columns) {
+        for (int row : {0, functions - 1}) {
+            for (const auto &k : keys) {
+                SCOPED_TRACE(testing::Message()
+                             << "column " << c.column << ", row " << row << ", " << k.name);
+                Restart("DEC");
+                for (int i = 0; i < functions; ++i) {
+                    CLibraryKeyData record = Record(i + 1, QString::asprintf("F%03d", i),
+                                                    QString::asprintf("[38000]%d-4500 560-65535 ", 9000 + i));
+                    record.description = QStringLiteral("remote %1").arg(i);
+                    Add(record);
+                }
+                Show();
+                const QString edited = QString::asprintf("F%03d", row);
+                CMyEditBox *box = OpenBox(row, c.column);
+                if (!box) {
+                    ADD_FAILURE() << "no edit box";
+                    continue;
+                }
+                const QPointer<CMyEditBox> open = box;
+                const CCheckListCtrl *rows = list->List(0);
+                const std::pair<int, int> current = CurrentCell();
+                const int across = rows->horizontalScrollBar()->value();
+                const int down = rows->verticalScrollBar()->value();
+                const auto expectStillEditing = [&](const QString &text) {
+                    ASSERT_FALSE(open.isNull());
+                    EXPECT_EQ(frame->OpenInPlaceEditor(), open.data());
+                    EXPECT_EQ(QApplication::focusWidget(), open.data());
+                    EXPECT_EQ(open->text(), text);
+                    EXPECT_EQ(CurrentCell(), current);
+                    EXPECT_EQ(rows->horizontalScrollBar()->value(), across);
+                    EXPECT_EQ(rows->verticalScrollBar()->value(), down);
+                    EXPECT_EQ(library.selectedName, edited);
+                    EXPECT_EQ(DefinedFunctions(), size_t(functions));
+                    EXPECT_EQ(UndoSteps(), 0u);
+                };
+                Type(box, c.before);
+                QTest::keyClick(box, k.key, k.modifiers);
+                expectStillEditing(c.before);
+                // The keys after it go where the keyboard is now.
+                QTest::keyClicks(Keyboard(), c.after);
+                QTest::keyClick(Keyboard(), Qt::Key_Backspace);
+                QTest::keyClick(Keyboard(), Qt::Key_Backspace);
+                expectStillEditing(c.before + c.after.chopped(2));
+                QTest::keyClick(Keyboard(), Qt::Key_Return);
+
+                EXPECT_TRUE(NoEditBoxLeft());
+                EXPECT_EQ(UndoSteps(), 1u);
+                EXPECT_EQ(DefinedFunctions(), size_t(functions));
+                const CLibraryKeyData *function = library.FindKey(row, 0);
+                ASSERT_NE(function, nullptr);
+                EXPECT_EQ(function->*c.field, c.stored.contains(u"%1") ? c.stored.arg(9000 + row) : c.stored);
+            }
+        }
+    }
+}
+
+// A text the list refuses stays in the box through Tab and Shift+Tab with
+// no box of its own: the refusal comes once, at Enter.
+TEST_F(ListCellEditTest, ARefusedTextStaysInTheBoxThroughTabWithoutABox)
+{
+    const struct {
+        int column;
+        QString typed;
+        QString refusal;
+    } cases[] = {
+        {kColumnBurst, "abc", "Function Data has Wrong Format!"},
+        {kColumnDescription, QStringLiteral("F\u0100"), "cannot be stored"},
+    };
+    for (const auto &c : cases) {
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            SCOPED_TRACE(testing::Message()
+                         << "column " << c.column << (key == Qt::Key_Tab ? ", Tab" : ", Shift+Tab"));
+            Restart("DEC");
+            Add(Record(0, "A", "[38000]" + kBurst));
+            Add(Record(0, "B", "[38000]" + kBurst));
+            Show();
+            const std::string before = LibraryJson();
+            CScriptedModalUi ui;
+            CMyEditBox *box = OpenBox(0, c.column);
+            if (!box) {
+                ADD_FAILURE() << "no edit box";
+                continue;
+            }
+            const QPointer<CMyEditBox> open = box;
+            const std::pair<int, int> current = CurrentCell();
+            TypeText(box, c.typed);
+            QTest::keyClick(box, key, key == Qt::Key_Tab ? Qt::NoModifier : Qt::ShiftModifier);
+            EXPECT_TRUE(ui.MessageTexts().isEmpty());
+            ASSERT_FALSE(open.isNull());
+            EXPECT_EQ(frame->OpenInPlaceEditor(), open.data());
+            EXPECT_EQ(open->text(), c.typed);
+            EXPECT_EQ(CurrentCell(), current);
+
+            QTest::keyClick(Keyboard(), Qt::Key_Return);
+            ASSERT_EQ(ui.MessageTexts().size(), 1);
+            EXPECT_TRUE(ui.MessageTexts().first().contains(c.refusal))
+                << ui.MessageTexts().first().toStdString();
+            ASSERT_FALSE(open.isNull());
+            EXPECT_EQ(open->text(), c.typed);
+            QTest::keyClick(open, Qt::Key_Escape);
+            EXPECT_TRUE(NoEditBoxLeft());
+            EXPECT_EQ(LibraryJson(), before);
+            EXPECT_EQ(UndoSteps(), 0u);
+        }
+    }
 }
 
 } // namespace
