@@ -51,12 +51,15 @@ const char *const kCatalog = R"({"libraryName": "Test_IR.lib", "libraryType": "I
      "Vol +": {"id": 5, "data": "[38000]5-7 "}}}]}]}]})";
 
 // The import file: a library of a model the catalog has, whose functions
-// partly bear its names, and libraries of other brands and device types.
+// partly bear its names or hold its numbers, and libraries of other brands
+// and device types.
 const char *const kImport = R"({"libraryName": "Import_IR.lib", "libraries": [
   {"brand": "Sony", "deviceTypes": [{"dtype": "Television", "models": [
    {"model": "TV", "swout": 1, "extkeys": {
      "POWER ON": {"id": 1, "data": "[38000]8-8 "},
      "Extra": {"id": 0, "data": "[38000]8-9 "},
+     "Loud": {"id": 4, "data": "[38000]8-11 "},
+     "Tuner <1>": {"id": 1102, "data": "[38000]8-12 "},
      "MUTE ON <1>": {"id": 1006, "data": "[38000]8-10 "}}}]}]},
   {"brand": "Acme", "deviceTypes": [{"dtype": "Projector", "models": [
    {"model": "P1", "extkeys": {"POWER ON": {"id": 1, "data": "[38000]9-1 "}}}]}]},
@@ -231,6 +234,8 @@ std::optional<std::string> Session::Apply(const Action &action)
         break;
     default: {
         const Functions before = AllFunctions();
+        const bool merges = action.what == Do::ImportMerge || action.what == Do::PasteCatalog;
+        const std::set<std::string> twice = merges ? NumbersHeldTwice(*m_catalog) : std::set<std::string>();
         const bool cut = action.what == Do::Cut;
         // A copy or a cut takes the clipboard's place.
         if (cut || action.what == Do::Copy || action.what == Do::Duplicate)
@@ -239,6 +244,8 @@ std::optional<std::string> Session::Apply(const Action &action)
             fault = Push(std::move(step), action);
             if (!fault)
                 fault = CheckNothingLost(action, before);
+            if (!fault && merges)
+                fault = CheckNoNumberGivenTwice(action, twice);
             const CSLibrary *library = FindLibrary(action.library);
             const auto held =
                 library ? before.find(PathOf(*library) + "|" + action.name.toStdString()) : before.end();
@@ -558,6 +565,18 @@ std::optional<std::string> Session::CheckNothingLost(const Action &action, const
     }
     if (action.what == Do::CloneOutput1)
         return CheckCloneStaysInItsOutput(action, before, after);
+    return std::nullopt;
+}
+
+// A merge of the import file or the clipboard into the catalog gives no
+// function a number another function of its library holds.
+std::optional<std::string> Session::CheckNoNumberGivenTwice(const Action &action,
+                                                            const std::set<std::string> &before) const
+{
+    for (const std::string &twice : NumbersHeldTwice(*m_catalog)) {
+        if (before.count(twice) == 0)
+            return Describe(action) + " gave two functions one number: " + twice;
+    }
     return std::nullopt;
 }
 
