@@ -149,6 +149,11 @@ struct CSLibrary::FunctionRead {
     QHash<QString, QList<int>> placeholdersByName;
     QHash<int, QList<int>> placeholdersById;
     RecordFlags givenWay;
+    // While a further object is merged in: the ids the real functions hold,
+    // those of the library and those merged so far. A merged function takes
+    // a number only while none of them holds it.
+    bool merging = false;
+    IdSet heldIds;
 };
 
 bool CSLibrary::ReadFunctions(const Json::Value &object, bool merging)
@@ -160,6 +165,7 @@ bool CSLibrary::ReadFunctions(const Json::Value &object, bool merging)
         EnsurePlaceholders();
 
     FunctionRead read;
+    read.merging = merging;
     read.givenWay.assign(functions.size(), false);
     for (size_t i = 0; i < functions.size(); ++i) {
         const CLibraryKeyData &record = *functions[i];
@@ -170,8 +176,11 @@ bool CSLibrary::ReadFunctions(const Json::Value &object, bool merging)
             continue;
         }
         read.definedNames.insert(name);
-        if (merging && record.id >= 0 && record.id <= kStandardFunctionCount)
+        if (!merging)
+            continue;
+        if (record.id >= 0 && record.id <= kStandardFunctionCount)
             read.used[record.id] = true;
+        read.heldIds.insert(record.id);
     }
 
     const Json::Value &extkeys = JsonMember(object, "extkeys");
@@ -212,6 +221,8 @@ void CSLibrary::ReadExtendedFunctions(const Json::Value &extkeys, FunctionRead &
         record->defined = 1;
         record->unchanged = 1;
         record->ReadJson(object);
+        if (read.merging)
+            TakeFreeNumber(*record, read);
         if (record->id > 0 && record->id <= kStandardFunctionCount)
             read.used[record->id] = true;
         records.push_back(std::move(record));
@@ -252,6 +263,22 @@ void CSLibrary::ReadLegacyFunctions(const Json::Value &keys, FunctionRead &read)
         read.used[record->id] = true;
         AddReadFunction(std::move(record), read);
     }
+}
+
+// A function merged into the library keeps its standard number or input
+// only while no real function holds that id: two rows of one number would
+// make the number's action and the saved file ambiguous. Otherwise it becomes
+// the custom function of its output, as an insert makes it; on output 0 its
+// name may then still give it a free standard number, as reading the saved
+// file would.
+void CSLibrary::TakeFreeNumber(CLibraryKeyData &record, FunctionRead &read)
+{
+    if (FunctionNumber(record.id) == 0)
+        return;
+    if (read.heldIds.contains(record.id))
+        record.id = FunctionBaseId(record.id);
+    else
+        read.heldIds.insert(record.id);
 }
 
 // When a further object is merged in, the real function takes the place of

@@ -196,6 +196,7 @@ private:
     void ReadExtendedFunctions(const Json::Value &extkeys, FunctionRead &read);
     void ReadLegacyFunctions(const Json::Value &keys, FunctionRead &read);
     void AddReadFunction(std::unique_ptr<CLibraryKeyData> record, FunctionRead &read);
+    static void TakeFreeNumber(CLibraryKeyData &record, FunctionRead &read);
 
     // Placeholders (CSLibraryPlaceholders.cpp). The const ones only append
     // placeholders or take out placeholders they made.

@@ -5,6 +5,7 @@
 #include "model/CUndoStep.h"
 #include "model/FunctionNames.h"
 #include "model/FunctionSteps.h"
+#include "model/JsonDocument.h"
 #include "model/UniqueNames.h"
 
 #include <QSet>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace LibrarySteps
 {
@@ -100,13 +102,15 @@ void CloneInto(CSLibrary &work, std::unique_ptr<CLibraryKeyData> copy, int targe
     // pasted function, edited since) and stays. A function of that name
     // anywhere else, the source among them, keeps its place and its name,
     // and so does a copy this clone made: the copy then takes a name no
-    // record bears, as a paste does.
-    const Json::Value content = copy->ToJson();
+    // record bears, as a paste does. "Exactly" is as the file writes the
+    // records: JSON values hold -0.0 equal to 0.0, and the file does not.
+    const std::string content = WriteJsonDocument(copy->ToJson());
     QStringList earlier;
     for (const auto &held : work.Functions()) {
         if (held->id != target || held->IsPlaceholder() || made.contains(held->name))
             continue;
-        if (held->name == name || (IsCopyNameOf(held->name, name) && held->ToJson() == content))
+        if (held->name == name ||
+            (IsCopyNameOf(held->name, name) && WriteJsonDocument(held->ToJson()) == content))
             earlier.append(held->name);
     }
     for (const QString &held : earlier)

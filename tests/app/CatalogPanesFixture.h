@@ -55,6 +55,12 @@ protected:
         Json::Value document(Json::objectValue);
         other.ToJson(document, QString(), -1, true, false);
         ASSERT_TRUE(catalog.FromJson(document, QString(), true, false)); // the names as they are
+        OpenLibrary(catalog);
+    }
+
+    // Saves catalog as the library file and opens it with File Open.
+    void OpenLibrary(CSLibraryManager &catalog)
+    {
         m_libraryPath = Folder() + "Den_IR.lib";
         ASSERT_TRUE(CCatalogFile(m_frame->LibraryKeys()).Save(catalog, m_libraryPath));
         m_ui.ChooseNextFile(m_libraryPath);
@@ -72,6 +78,12 @@ protected:
         catalog.AddLibrary("Globex", "Projector", "PJ-2");
         catalog.AddLibrary("Globex", "Television", "GX-TV");
         catalog.AddLibrary("Acme", "Television", "TV-9");
+        Import(catalog);
+    }
+
+    // Saves catalog as the import file and imports it, which opens the pane.
+    void Import(CSLibraryManager &catalog)
+    {
         const QString path = Folder() + "Hall_IR.lib";
         ASSERT_TRUE(CCatalogFile(m_frame->LibraryKeys()).Save(catalog, path));
         m_ui.ChooseNextFile(path);

@@ -1,6 +1,7 @@
 #include "FormFunctionsFixture.h"
 #include "tests/support/QtPrinters.h"
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -288,6 +289,37 @@ TEST_F(FormCloneOverUserFunctionsTest, ACopyAlikeGivesWay)
     EXPECT_EQ(Function("Fan <1>"), QStringLiteral("1000 %1 ").arg(A));
     EXPECT_EQ(Function("Fan <1>_copy03"), "none");
     EXPECT_EQ(library.FunctionNames().filter(QStringLiteral("Fan <1>")).size(), 1);
+}
+
+// A function under a copy name that holds what the copy holds but for a
+// delay of -0.0, which the file writes as such, is the user's: the clone
+// leaves it, and the library as saved, read again, holds it with that delay.
+TEST_F(FormCloneOverUserFunctionsTest, KeepsACopyThatDiffersOnlyInTheSignOfAZero)
+{
+    Add(Record(0, "Fan", A));
+    CLibraryKeyData mine = Record(1000, "Fan <1>_copy01", A);
+    mine.delay = -0.0;
+    Add(mine);
+    Show();
+    const std::string before = LibraryJson();
+
+    Clone();
+    EXPECT_EQ(Function("Fan <1>"), QStringLiteral("1000 %1 ").arg(A));
+    EXPECT_EQ(Function("Fan <1>_copy01"), QStringLiteral("1000 %1 ").arg(A));
+    ExpectUndoRedo(before);
+
+    const std::string saved = LibraryJson();
+    Json::Value object;
+    ASSERT_TRUE(ParseJsonDocument(saved.data(), saved.data() + saved.size(), object));
+    CSLibrary read;
+    ASSERT_TRUE(read.FromJson(object, false, false));
+    const CLibraryKeyData *kept = read.FindKeyByName(QStringLiteral("Fan <1>_copy01"));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->delay, 0.0);
+    EXPECT_TRUE(std::signbit(kept->delay));
+    const CLibraryKeyData *copy = read.FindKeyByName(QStringLiteral("Fan <1>"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(std::signbit(copy->delay));
 }
 
 // A copy of a clone's copy pasted into the output and edited there is the

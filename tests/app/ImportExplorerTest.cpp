@@ -1,6 +1,9 @@
 #include "CatalogPanesFixture.h"
 
+#include "app/CCheckListCtrl.h"
+#include "app/CListFrame.h"
 #include "app/CStateTreeCtrl.h"
+#include "app/FunctionListRows.h"
 #include "model/CSLibraryBrand.h"
 #include "model/CUndoStep.h"
 #include "platform/CStateImageDelegate.h"
@@ -130,6 +133,88 @@ TEST_F(ImportExplorer, OnlyTheExpandButtonKeepsTheShape)
     Button(m_import, ID_IMPORT_EXPAND_ALL);
     EXPECT_TRUE(ImportItem({"Acme"})->isExpanded());
     EXPECT_EQ(acme->expand, 1);
+}
+
+// The open file and the import file each hold Acme's television TV-1: in the
+// open one "POWER ON" renamed "Toggle" on number 1 and on output 1, in the
+// import "POWER ON" on those numbers, each side with a carrier of its own.
+class ImportOfTheSameModel : public CatalogPanesFixture
+{
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        StartFrame();
+        CSLibraryManager open;
+        open.name = "Den_IR.lib";
+        AddFunctions(open, 38000, {{"Toggle", 1}, {"Toggle <1>", 1001}});
+        OpenLibrary(open);
+        CSLibraryManager imported;
+        imported.name = "Hall_IR.lib";
+        AddFunctions(imported, 36000, {{"POWER ON", 1}, {"POWER ON <1>", 1001}});
+        Import(imported);
+    }
+
+    static void AddFunctions(CSLibraryManager &catalog, int carrier,
+                             std::initializer_list<std::pair<const char *, int>> functions)
+    {
+        CSLibrary *tv = catalog.AddLibrary("Acme", "Television", "TV-1");
+        ASSERT_NE(tv, nullptr);
+        tv->swout = 1;
+        for (const auto &[name, id] : functions) {
+            CLibraryKeyData record;
+            record.name = name;
+            record.id = id;
+            record.data = QStringLiteral("[%1]%2-65535 ").arg(carrier).arg(id);
+            record.defined = 1;
+            ASSERT_TRUE(tv->AddKey(record.name, &record, -1));
+        }
+    }
+
+    // "name: Action ID" of every row of the function list's page of output k
+    // that shows one of names.
+    QStringList Rows(int k, const QStringList &names) const
+    {
+        const CCheckListCtrl *list = m_frame->findChild<CListFrame *>()->List(k);
+        QStringList rows;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            const QString name = list->item(row, kColumnName)->text();
+            if (names.contains(name))
+                rows << name + ": " + list->item(row, kColumnAction)->text();
+        }
+        rows.sort();
+        return rows;
+    }
+};
+
+// Ticked and added, the imported functions keep their names and records, but
+// the numbers the library's functions hold stay theirs: the list shows each
+// number once, and the saved file, opened again, holds the same.
+TEST_F(ImportOfTheSameModel, AddGivesNoNumberTwice)
+{
+    Tick({"Acme", "Television", "TV-1"});
+    Button(m_import, ID_IMPORT_ADD_CHECKED);
+    ASSERT_EQ(Models(), QStringList{"Acme/Television/TV-1"});
+    Click(m_library->Tree(), LibraryItem({"Acme", "Television", "TV-1"}));
+    ASSERT_NE(m_frame->m_pCurrentLibrary, nullptr);
+    EXPECT_EQ(Rows(0, {"Toggle", "POWER ON"}), (QStringList{"POWER ON: CUSTOM", "Toggle: POWER ON"}));
+    EXPECT_EQ(Rows(1, {"Toggle <1>", "POWER ON <1>"}),
+              (QStringList{"POWER ON <1>: CUSTOM", "Toggle <1>: POWER ON <1>"}));
+
+    m_frame->OnFileSave();
+    CCatalogFile file(m_frame->LibraryKeys());
+    ASSERT_EQ(file.Load(m_libraryPath), CCatalogFile::LoadResult::Loaded);
+    CSLibraryManager saved;
+    ASSERT_TRUE(file.ReadInto(saved, "Den_IR.lib"));
+    ASSERT_EQ(saved.libraries.size(), 1u);
+    QStringList ids;
+    for (const auto &record : saved.libraries[0]->Functions()) {
+        if (record->defined)
+            ids << QStringLiteral("%1 %2 %3").arg(record->name).arg(record->id).arg(record->data);
+    }
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList{"POWER ON 0 [36000]1-65535 ", "POWER ON <1> 1000 [36000]1001-65535 ",
+                                "Toggle 1 [38000]1-65535 ", "Toggle <1> 1001 [38000]1001-65535 "}));
 }
 
 class ImportWithoutLibrary : public CatalogPanesFixture

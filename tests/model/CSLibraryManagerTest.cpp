@@ -122,14 +122,19 @@ TEST(CSLibraryManager, DuplicateModelsMergeOnLoadAndGetCopyNamesOnPaste)
 {
     const Json::Value document = Parse(R"({"libraryName": "Home", "libraries": [
         {"brand": "Sony", "deviceTypes": [{"dtype": "Television", "models": [
-            {"model": "TV", "extkeys": {"A": {"data": "[38000]1-2 ", "id": 0}}},
-            {"model": "TV", "swin": 2, "extkeys": {"B": {"data": "[38000]3-4 ", "id": 0}}}]}]}]})");
+            {"model": "TV", "extkeys": {"A": {"data": "[38000]1-2 ", "id": 0},
+                                        "Toggle": {"data": "[38000]5-6 ", "id": 1}}},
+            {"model": "TV", "swin": 2, "extkeys": {"B": {"data": "[38000]3-4 ", "id": 0},
+                                                   "POWER ON": {"data": "[38000]7-8 ", "id": 1}}}]}]}]})");
     CSLibraryManager loaded;
     ASSERT_TRUE(loaded.FromJson(document, "home_IR.lib", false, false));
     ASSERT_EQ(Models(loaded), QStringList({"TV"}));
     const CSLibrary &merged = *loaded.libraries[0];
     EXPECT_NE(merged.FindKeyByName("A"), nullptr);
     EXPECT_NE(merged.FindKeyByName("B"), nullptr);
+    // The number the library holds stays its function's; the merged one is custom.
+    EXPECT_EQ(merged.FindKeyByName("Toggle")->id, 1);
+    EXPECT_EQ(merged.FindKeyByName("POWER ON")->id, 0);
     EXPECT_EQ(merged.swin, 16); // the second object's settings do not replace the first's
     EXPECT_EQ(merged.catalogName, "home_IR.lib");
 

@@ -1,9 +1,14 @@
 #include "CatalogFixtures.h"
+#include "EditSession.h"
 #include "UndoFixtures.h"
 
 #include "model/CCatalogEdit.h"
+#include "model/CSLibraryBrand.h"
+#include "model/CatalogSteps.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace
 {
@@ -79,5 +84,115 @@ TEST(CatalogEditStep, AnAddedModelHasThePlaceholdersOfAReadOne)
     EXPECT_EQ(catalog.libraries[1]->Functions().size(), 116u);
     EXPECT_TRUE(IndexAgrees(catalog));
 }
+
+// The import pane's "Add" into a library of the same model: a merged
+// function takes its number only while no function of the library holds it,
+// else it is the custom function of its output; nothing of either side is
+// dropped, and the saved text opens to the same numbers.
+struct ImportAddCase {
+    const char *what;
+    int outputs;
+    const char *open;     // the "extkeys" members of the open file's TV
+    const char *imported; // those of the import file's TV
+    QStringList expected; // every real function of TV: "name id data", sorted
+};
+
+void PrintTo(const ImportAddCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+std::string ModelTV(int outputs, const char *extkeys)
+{
+    return EditSession::CatalogWith(R"({"model":"TV","swout":)" + std::to_string(outputs) +
+                                    R"(,"extkeys":{)" + extkeys + "}}");
+}
+
+QStringList RealFunctions(const CSLibrary &library)
+{
+    QStringList functions;
+    for (const auto &record : library.Functions()) {
+        if (record->defined)
+            functions << QStringLiteral("%1 %2 %3").arg(record->name).arg(record->id).arg(record->data);
+    }
+    functions.sort();
+    return functions;
+}
+
+class ImportAdd : public ::testing::TestWithParam<ImportAddCase>
+{
+};
+
+TEST_P(ImportAdd, GivesNoNumberTwiceAndKeepsEveryFunction)
+{
+    const ImportAddCase &c = GetParam();
+    EditSession session(ModelTV(c.outputs, c.open));
+    CSLibraryManager import;
+    ASSERT_TRUE(import.FromJson(ParseJson(ModelTV(c.outputs, c.imported)), "Import_IR.lib", false, false));
+    import.brands.at(0)->SetCheck(1);
+
+    ExpectExactHistory(session, {[&import](EditSession &edited) {
+                           CCatalogEdit edit(edited.catalog);
+                           return CatalogSteps::AddChecked(edit.Copy(), import) ? edit.TakeStep(nullptr)
+                                                                                : nullptr;
+                       }});
+    ASSERT_EQ(session.catalog.libraries.size(), 1u);
+    EXPECT_EQ(RealFunctions(session.Library()), c.expected);
+
+    CSLibraryManager reopened;
+    ASSERT_TRUE(reopened.FromJson(ParseJson(session.Saved()), "Test_IR.lib", false, false));
+    ASSERT_EQ(reopened.libraries.size(), 1u);
+    EXPECT_EQ(RealFunctions(*reopened.libraries[0]), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImportAdd,
+    ::testing::Values(
+        ImportAddCase{"a renamed POWER ON keeps number 1 beside an imported POWER ON",
+                      0,
+                      R"("Toggle":{"id":1,"data":"[38000]1-1 "})",
+                      R"("POWER ON":{"id":1,"data":"[38000]2-2 "})",
+                      {"POWER ON 0 [38000]2-2 ", "Toggle 1 [38000]1-1 "}},
+        ImportAddCase{"an imported custom POWER ON, numbered 1 where the import file has it free",
+                      0,
+                      R"("Toggle":{"id":1,"data":"[38000]1-1 "})",
+                      R"("POWER ON":{"id":0,"data":"[38000]2-2 "})",
+                      {"POWER ON 0 [38000]2-2 ", "Toggle 1 [38000]1-1 "}},
+        ImportAddCase{"power on beside POWER ON",
+                      0,
+                      R"("power on":{"id":0,"data":"[38000]1-1 "})",
+                      R"("POWER ON":{"id":1,"data":"[38000]2-2 "})",
+                      {"POWER ON 0 [38000]2-2 ", "power on 1 [38000]1-1 "}},
+        ImportAddCase{"a standard number of output 1",
+                      1,
+                      R"("Toggle <1>":{"id":1001,"data":"[38000]1-1 "})",
+                      R"("POWER ON <1>":{"id":1001,"data":"[38000]2-2 "})",
+                      {"POWER ON <1> 1000 [38000]2-2 ", "Toggle <1> 1001 [38000]1-1 "}},
+        ImportAddCase{"an input of output 1",
+                      1,
+                      R"("Tuner <1>":{"id":1102,"data":"[38000]1-1 "})",
+                      R"("INPUT 2 <1>":{"id":1102,"data":"[38000]2-2 "})",
+                      {"INPUT 2 <1> 1000 [38000]2-2 ", "Tuner <1> 1102 [38000]1-1 "}},
+        ImportAddCase{"a number the library leaves free is taken",
+                      0,
+                      R"("Toggle":{"id":1,"data":"[38000]1-1 "})",
+                      R"("Quiet":{"id":6,"data":"[38000]2-2 "})",
+                      {"Quiet 6 [38000]2-2 ", "Toggle 1 [38000]1-1 "}},
+        ImportAddCase{"of two imported functions of one number the first by name takes it",
+                      0,
+                      R"("Toggle":{"id":1,"data":"[38000]1-1 "})",
+                      R"("A":{"id":7,"data":"[38000]2-2 "},"B":{"id":7,"data":"[38000]3-3 "})",
+                      {"A 7 [38000]2-2 ", "B 0 [38000]3-3 ", "Toggle 1 [38000]1-1 "}},
+        ImportAddCase{"a function that gives its number up takes the free one its name stands for",
+                      0,
+                      R"("Toggle":{"id":1,"data":"[38000]1-1 "})",
+                      R"("Power":{"id":1,"data":"[38000]2-2 "})",
+                      {"Power 3 [38000]2-2 ", "Toggle 1 [38000]1-1 "}},
+        ImportAddCase{"a name the library holds keeps the library's function",
+                      0,
+                      R"("POWER ON":{"id":1,"data":"[38000]1-1 "})",
+                      R"("POWER ON":{"id":1,"data":"[38000]2-2 "},"Extra":{"id":2,"data":"[38000]3-3 "})",
+                      {"Extra 2 [38000]3-3 ", "POWER ON 1 [38000]1-1 "}}),
+    [](const ::testing::TestParamInfo<ImportAddCase> &info) { return "Case" + std::to_string(info.index); });
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 // Undo gives back exactly what was there, in the sequences where it once did
 // not: steps that meet library snapshots ("Clone Output 1"), changes of the
 // numbers of outputs and inputs, and the placeholders a removal puts back.
@@ -233,5 +235,53 @@ TEST(UndoGivesBackWhatWas, APasteAfterACutPastesNoPlaceholder)
         const CLibraryKeyData *pasted = session.Library().FindKeyByName(QStringLiteral("POWER ON_copy01"));
         EXPECT_TRUE(pasted && pasted->defined &&
                     pasted->data == QStringLiteral("[38000]9000-4500 560-65535 "));
+    }
+}
+
+// "Clone Output 1" with Shift on output 1 meets a function under a copy name
+// of its copy of "Fan": it gives way only when it holds what the copy holds
+// as the file writes it, so a delay of -0.0 against 0.0 is the user's own.
+// Read back from the saved text, the function is there or gone, with the
+// delay it had.
+TEST(UndoGivesBackWhatWas, ACloneOfOutputOneKeepsACopyNameThatDiffersOnlyInTheSignOfAZero)
+{
+    struct Row {
+        const char *fan;  // the delay of "Fan" in the file
+        const char *held; // that of "Fan <1>_copy01"
+        bool stays;
+    };
+    const Row rows[] = {
+        {"0.0", "-0.0", true}, {"-0.0", "0.0", true},   {"0.5", "0.50000000000000011", true},
+        {"0.0", "0.0", false}, {"-0.0", "-0.0", false}, {"0.5", "0.5", false},
+    };
+    const QString copyName = QStringLiteral("Fan <1>_copy01");
+    // As a file writes it; Qt's number texts drop the sign of a zero.
+    const auto delayText = [](const CLibraryKeyData *record) -> std::string {
+        if (!record || !record->defined)
+            return "none";
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", record->delay);
+        return text;
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string("Fan ") + row.fan + ", its copy " + row.held);
+        const std::string data = R"("data":"[38000]9000-4500 560-65535 ")";
+        EditSession session(EditSession::CatalogWith(
+            Library(R"("swout":1)", R"("Fan":{"id":0,)" + data + R"(,"delay":)" + row.fan +
+                                        R"(},"Fan <1>_copy01":{"id":1000,)" + data + R"(,"delay":)" +
+                                        row.held + "}")));
+        const std::string fan = delayText(session.Library().FindKeyByName(QStringLiteral("Fan")));
+        const std::string held = delayText(session.Library().FindKeyByName(copyName));
+        ASSERT_NE(held, "none");
+        ExpectExactHistory(session, {[](EditSession &edited) {
+                               return LibrarySteps::CloneOutput(edited.Library(), 1, true);
+                           }});
+
+        CSLibraryManager reopened;
+        ASSERT_TRUE(reopened.FromJson(ParseJson(session.Saved()), "Test_IR.lib", false, false));
+        for (const CSLibrary *library : {&session.Library(), reopened.libraries.at(0).get()}) {
+            EXPECT_EQ(delayText(library->FindKeyByName(QStringLiteral("Fan <1>"))), fan);
+            EXPECT_EQ(delayText(library->FindKeyByName(copyName)), row.stays ? held : "none");
+        }
     }
 }

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <utility>
@@ -27,7 +28,9 @@ namespace
 
 // The file a run opens: libraries with functions under standard names of
 // other numbers, custom functions named like inputs or standard functions,
-// functions of outputs and fields a legacy file sets.
+// functions of outputs, fields a legacy file sets, and a function under a
+// copy name of a clone's copy that differs from the copy only in the sign of
+// its zero delay.
 const char *const kCatalog = R"({"libraryName": "Test_IR.lib", "libraryType": "IR", "libraryFormat": "1.0",
  "libraries": [
   {"brand": "Sony", "deviceTypes": [{"dtype": "Television", "models": [
@@ -43,7 +46,8 @@ const char *const kCatalog = R"({"libraryName": "Test_IR.lib", "libraryType": "I
    {"model": "TV2", "swout": 1, "extkeys": {
      "INPUT P1": {"id": 102, "data": "[38000]1-2 "},
      "POWER ON": {"id": 1, "data": "[38000]1-3 "},
-     "Custom": {"id": 0, "data": "[38000]1-4 ", "checksum": "c"}}}]}]},
+     "Custom": {"id": 0, "data": "[38000]1-4 ", "checksum": "c"},
+     "Custom <1>_copy01": {"id": 1000, "data": "[38000]1-4 ", "checksum": "c", "delay": -0.0}}}]}]},
   {"brand": "Yamaha", "deviceTypes": [{"dtype": "Receiver", "models": [
    {"model": "AMP", "swin": 2, "extkeys": {
      "Power": {"id": 3, "data": "[38000]5-5 "},
@@ -51,12 +55,15 @@ const char *const kCatalog = R"({"libraryName": "Test_IR.lib", "libraryType": "I
      "Vol +": {"id": 5, "data": "[38000]5-7 "}}}]}]}]})";
 
 // The import file: a library of a model the catalog has, whose functions
-// partly bear its names, and libraries of other brands and device types.
+// partly bear its names or hold its numbers, and libraries of other brands
+// and device types.
 const char *const kImport = R"({"libraryName": "Import_IR.lib", "libraries": [
   {"brand": "Sony", "deviceTypes": [{"dtype": "Television", "models": [
    {"model": "TV", "swout": 1, "extkeys": {
      "POWER ON": {"id": 1, "data": "[38000]8-8 "},
      "Extra": {"id": 0, "data": "[38000]8-9 "},
+     "Loud": {"id": 4, "data": "[38000]8-11 "},
+     "Tuner <1>": {"id": 1102, "data": "[38000]8-12 "},
      "MUTE ON <1>": {"id": 1006, "data": "[38000]8-10 "}}}]}]},
   {"brand": "Acme", "deviceTypes": [{"dtype": "Projector", "models": [
    {"model": "P1", "extkeys": {"POWER ON": {"id": 1, "data": "[38000]9-1 "}}}]}]},
@@ -105,6 +112,14 @@ std::string Compact(const Json::Value &value)
     builder["emitUTF8"] = true;
     builder["indentation"] = "";
     return Json::writeString(builder, value);
+}
+
+// A real as a file writes it; Qt's number texts drop the sign of a zero.
+QString RealText(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return QString::fromLatin1(text);
 }
 
 std::string PrettyText(const std::string &compact)
@@ -177,11 +192,12 @@ std::optional<std::string> FunctionsAreSaved(const CSLibraryManager &catalog, co
             if (const auto [other, added] = keys.emplace(key, record->name); !added)
                 return "the functions " + where + " and " + other->second.toStdString() +
                        " are saved under one name";
-            const Json::Value written = record->ToJson();
+            // As written: JSON values hold -0.0 equal to 0.0.
+            const std::string written = Compact(record->ToJson());
             if (std::none_of(first, last, [&](const auto &held) {
-                    return held.second->isMember(key) && (*held.second)[key] == written;
+                    return held.second->isMember(key) && Compact((*held.second)[key]) == written;
                 }))
-                return "the saved text lacks the function " + where + " " + Compact(written);
+                return "the saved text lacks the function " + where + " " + written;
         }
     }
     return std::nullopt;
@@ -231,6 +247,8 @@ std::optional<std::string> Session::Apply(const Action &action)
         break;
     default: {
         const Functions before = AllFunctions();
+        const bool merges = action.what == Do::ImportMerge || action.what == Do::PasteCatalog;
+        const std::set<std::string> twice = merges ? NumbersHeldTwice(*m_catalog) : std::set<std::string>();
         const bool cut = action.what == Do::Cut;
         // A copy or a cut takes the clipboard's place.
         if (cut || action.what == Do::Copy || action.what == Do::Duplicate)
@@ -239,6 +257,8 @@ std::optional<std::string> Session::Apply(const Action &action)
             fault = Push(std::move(step), action);
             if (!fault)
                 fault = CheckNothingLost(action, before);
+            if (!fault && merges)
+                fault = CheckNoNumberGivenTwice(action, twice);
             const CSLibrary *library = FindLibrary(action.library);
             const auto held =
                 library ? before.find(PathOf(*library) + "|" + action.name.toStdString()) : before.end();
@@ -419,13 +439,13 @@ std::multimap<std::string, Json::Value> FunctionsOf(const std::string &text)
 // custom function whose name is a standard function's numbered by it.
 bool ReadAs(const std::string &path, Json::Value a, const Json::Value &b)
 {
-    if (a == b)
+    if (Compact(a) == Compact(b))
         return true;
     const QString name = QString::fromStdString(path.substr(path.rfind('|') + 1));
     if (a["id"].asInt() != 0 || CSLibrary::FindStandardFunction(name) != b["id"].asInt())
         return false;
     a["id"] = b["id"];
-    return a == b;
+    return Compact(a) == Compact(b);
 }
 
 } // namespace
@@ -486,7 +506,7 @@ Session::Functions Session::AllFunctions() const
                                                 QString::number(record->repeat),
                                                 QString::number(record->min),
                                                 QString::number(record->show),
-                                                QString::number(record->delay, 'g', 17)}
+                                                RealText(record->delay)}
                                         .join(u'|');
             functions[PathOf(*library) + "|" + record->name.toStdString()] = {
                 record->id, content.toStdString(),
@@ -558,6 +578,18 @@ std::optional<std::string> Session::CheckNothingLost(const Action &action, const
     }
     if (action.what == Do::CloneOutput1)
         return CheckCloneStaysInItsOutput(action, before, after);
+    return std::nullopt;
+}
+
+// A merge of the import file or the clipboard into the catalog gives no
+// function a number another function of its library holds.
+std::optional<std::string> Session::CheckNoNumberGivenTwice(const Action &action,
+                                                            const std::set<std::string> &before) const
+{
+    for (const std::string &twice : NumbersHeldTwice(*m_catalog)) {
+        if (before.count(twice) == 0)
+            return Describe(action) + " gave two functions one number: " + twice;
+    }
     return std::nullopt;
 }
 

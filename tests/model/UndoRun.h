@@ -26,6 +26,8 @@
 //   replaces (a delete, a clone's copy over a function of its output, a
 //   removed library, type or brand);
 // - "Clone Output 1" changes nothing outside the output it copies into;
+// - an add of the import pane or a paste of the Library Explorer gives no
+//   function a number another function of its library holds;
 // - a paste after a cut brings the cut function back;
 // - every function the catalog holds is in the text a save writes, in its
 //   library and under its own name (FunctionsAreSaved);
@@ -159,6 +161,8 @@ private:
     std::optional<std::string> CheckCloneStaysInItsOutput(const Action &action, const Functions &before,
                                                           const Functions &after) const;
     std::optional<std::string> CheckCutPasted(const Action &action, const Functions &before) const;
+    std::optional<std::string> CheckNoNumberGivenTwice(const Action &action,
+                                                       const std::set<std::string> &before) const;
 
     // The function a cut put on the clipboard, while the clipboard holds it.
     struct CutFunction {

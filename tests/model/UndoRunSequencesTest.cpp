@@ -124,6 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A function named like a standard one, beside the function that
         // holds that number under another name, stays custom when read
         // back, also when its name comes first.
+        // The import's "POWER ON" bears a name the library holds, its "Loud"
+        // and "Tuner <1>" numbers the library's functions hold.
+        Sequence{"ImportAddIntoALibraryOfTheSameModel", {Make(Do::ImportMerge, "TV", 0, "TV")}},
+        // A function under a copy name of the clone's copy of "Custom" that
+        // differs from it only in a delay of -0.0 is the user's own.
+        Sequence{"CloneKeepsACopyNameDifferingInTheSignOfAZero",
+                 {Make(Do::CloneOutput1, "TV2", 1, "", "", 0, true)}},
         Sequence{"StandardNameBesideItsNumbersRenamedHolder",
                  {Make(Do::Rename, "TV2", 0, "POWER ON", "Toggle"), Make(Do::AddFunction, "TV2", 0, ""),
                   Make(Do::Rename, "TV2", 0, "New", "POWER ON"), Make(Do::SaveAndReopen, "TV2", 0, "")}}),
