@@ -35,9 +35,21 @@ public:
 
     // Replaces the key's value in place, or adds the key at the end of its
     // section, or adds the section at the end of the file. False when the file
-    // cannot be written or a name or the value cannot be stored on one line.
-    bool WriteString(const QString &section, const QString &key, const QString &value);
-    bool WriteInt(const QString &section, const QString &key, int value);
+    // cannot be written or a name or the value cannot be stored in it, which
+    // leaves the key as it was; error (when given) then says why, naming the
+    // key.
+    bool WriteString(const QString &section, const QString &key, const QString &value,
+                     QString *error = nullptr);
+    bool WriteInt(const QString &section, const QString &key, int value, QString *error = nullptr);
+
+    // Whether the file holds value as the value of a key, to read back as it
+    // is: each value is kept on one line, which a carriage return or a line
+    // feed would end, and the file's text is UTF-8, in which half of a
+    // surrogate pair alone has no form. When it does not, error (when given)
+    // names the first such character and its position, for the box the user
+    // sees. The writer refuses exactly these values, so a form that asks here
+    // keeps no text the file would refuse at the close.
+    static bool CheckValue(const QString &value, QString *error = nullptr);
 
     // Holds the file's lines in memory from its creation until Commit(), so
     // that many keys cost one read of the file, and their writes one rewrite,
