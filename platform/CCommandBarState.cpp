@@ -1,9 +1,11 @@
 #include "platform/CCommandBarState.h"
 
 #include "model/CRegularFile.h"
+#include "model/SaveFile.h"
 #include "platform/CAcceleratorTable.h"
 #include "platform/CRibbonBar.h"
 
+#include <QIODevice>
 #include <QKeySequence>
 #include <QSettings>
 #include <QStandardPaths>
@@ -15,6 +17,16 @@ const QString RibbonKey = QStringLiteral("Ribbon");
 const QString ShortcutsKey = QStringLiteral("Shortcuts");
 const QString KeyKey = QStringLiteral("key");
 const QString CommandKey = QStringLiteral("command");
+
+// True when the file at path, or its absence, reads as a profile.
+bool ReadsAsProfile(const QString &path)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    // The keys are read section by section as they are asked for; asking for
+    // all of them reads the whole file.
+    settings.allKeys();
+    return settings.status() == QSettings::NoError;
+}
 
 } // namespace
 
@@ -35,6 +47,13 @@ bool CCommandBarState::Save(const CRibbonBar &ribbon, const CAcceleratorTable &k
     // the window until someone wrote to it.
     const QString path = FileName();
     if (!CRegularFile::MayReplace(path, error))
+        return false;
+    // A settings object keeps the first error it meets, and reading a file
+    // that is no profile is one: its status would then say nothing of the
+    // write. Such a file holds nothing the command bars can use; it is
+    // emptied first, so that the status is the write's own.
+    const auto nothing = [](QIODevice &) { return true; };
+    if (!ReadsAsProfile(path) && !SaveFile::Replace(path, nothing, error))
         return false;
     QSettings settings(path, QSettings::IniFormat);
     settings.remove(m_profileName);

@@ -21,7 +21,8 @@ public:
     explicit CCommandBarState(QString profileName = ProfileName());
 
     // False, with the reason, when the profile cannot be written: something
-    // other than a regular file is at its path, or the write failed.
+    // other than a regular file is at its path, or the write failed. A file
+    // there that does not read as a profile is replaced, as a success.
     bool Save(const CRibbonBar &ribbon, const CAcceleratorTable &keys, QString *error = nullptr) const;
     // False when nothing was saved yet: the ribbon and keys stay as built.
     // Parts that cannot be read are skipped. A profile path that holds

@@ -134,3 +134,27 @@ TEST_F(FrameFixture, ANamedPipeAtASettingsFileHoldsNothingAndIsNamedAtTheClose)
         EXPECT_TRUE(pipe.StillAPipe());
     }
 }
+
+// A command bars' profile that does not read as one (text, bytes of no
+// text, zero bytes) is replaced at the close without a box: nothing failed.
+TEST_F(FrameFixture, AProfileThatIsNotOneIsReplacedAtTheCloseWithoutABox)
+{
+    const QByteArray notAProfile[] = {"hello world", "\x01\x02\xff\xfe junk\x80", QByteArray(16, '\0')};
+    for (const QByteArray &bytes : notAProfile) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        QDir().mkpath(QFileInfo(CCommandBarState::FileName()).absolutePath());
+        QFile profile(CCommandBarState::FileName());
+        EXPECT_TRUE(profile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        profile.write(bytes);
+        profile.close();
+
+        CSolvaneApp app;
+        EXPECT_TRUE(app.InitInstance());
+        if (!app.MainFrame())
+            continue;
+        EXPECT_TRUE(app.MainFrame()->close());
+        EXPECT_EQ(m_ui.MessageTexts(), QStringList());
+        EXPECT_TRUE(ReadAll(CCommandBarState::FileName()).startsWith("[CommandBars]"))
+            << ReadAll(CCommandBarState::FileName()).toStdString();
+    }
+}
