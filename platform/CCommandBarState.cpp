@@ -18,6 +18,22 @@ const QString ShortcutsKey = QStringLiteral("Shortcuts");
 const QString KeyKey = QStringLiteral("key");
 const QString CommandKey = QStringLiteral("command");
 
+// Whether a settings object may be given the file at path: it reads the
+// file whole, when it is made and again as it writes, so nothing but a
+// regular file of at most the bound, or no file, may be there. A named pipe
+// would hold the window in its open() until someone wrote to it, a huge file
+// for as long as reading it takes. False, with the reason, for anything
+// else.
+bool MayBeRead(const QString &path, QString *reason)
+{
+    const CRegularFile::Contents contents = CRegularFile::ReadWhole(path, CRegularFile::KeptFileLimit);
+    if (contents.found != CRegularFile::Contents::Found::Unusable)
+        return true;
+    if (reason)
+        *reason = contents.reason;
+    return false;
+}
+
 // True when the file at path, or its absence, reads as a profile.
 bool ReadsAsProfile(const QString &path)
 {
@@ -43,10 +59,9 @@ QString CCommandBarState::FileName()
 
 bool CCommandBarState::Save(const CRibbonBar &ribbon, const CAcceleratorTable &keys, QString *error) const
 {
-    // The profile is read and rewritten whole: a named pipe there would hold
-    // the window until someone wrote to it.
+    // The profile is read and rewritten whole: what cannot be read is kept.
     const QString path = FileName();
-    if (!CRegularFile::MayReplace(path, error))
+    if (!MayBeRead(path, error))
         return false;
     // A settings object keeps the first error it meets, and reading a file
     // that is no profile is one: its status would then say nothing of the
@@ -78,11 +93,8 @@ bool CCommandBarState::Save(const CRibbonBar &ribbon, const CAcceleratorTable &k
 
 bool CCommandBarState::Load(CRibbonBar &ribbon, CAcceleratorTable &keys) const
 {
-    // Nothing but a regular file is read: a named pipe there would hold
-    // the start-up until someone wrote to it.
     const QString path = FileName();
-    struct stat status = {};
-    if (CRegularFile::Look(path, status, nullptr) != CRegularFile::Opened::Yes)
+    if (!MayBeRead(path, nullptr))
         return false;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(m_profileName);

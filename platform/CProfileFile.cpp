@@ -254,7 +254,13 @@ bool CProfileFile::WriteString(const QString &section, const QString &key, const
         m_heldChanged = true;
         return true;
     }
-    QStringList lines = ReadLines();
+    QString unread;
+    QStringList lines = ReadLines(&unread);
+    if (!unread.isEmpty()) {
+        if (error)
+            *error = unread;
+        return false;
+    }
     SetValue(lines, cleanSection, cleanKey, value);
     return WriteLines(lines, error);
 }
@@ -267,7 +273,7 @@ bool CProfileFile::WriteInt(const QString &section, const QString &key, int valu
 CProfileFile::Batch::Batch(CProfileFile &file) : m_file(file.m_heldLines ? nullptr : &file)
 {
     if (m_file) {
-        m_file->m_heldLines = m_file->ReadLines();
+        m_file->m_heldLines = m_file->ReadLines(&m_file->m_heldUnread);
         m_file->m_heldChanged = false;
     }
 }
@@ -283,20 +289,37 @@ bool CProfileFile::Batch::Commit(QString *error)
         return true;
     CProfileFile &file = *std::exchange(m_file, nullptr);
     const QStringList lines = *std::exchange(file.m_heldLines, std::nullopt);
-    return !file.m_heldChanged || file.WriteLines(lines, error);
+    const QString unread = std::exchange(file.m_heldUnread, QString());
+    if (!file.m_heldChanged)
+        return true;
+    // A file that is there but was not read is kept: the writes would
+    // replace whatever it holds with themselves alone.
+    if (!unread.isEmpty()) {
+        if (error)
+            *error = unread;
+        return false;
+    }
+    return file.WriteLines(lines, error);
 }
 
-QStringList CProfileFile::ReadLines() const
+QStringList CProfileFile::ReadLines(QString *unread) const
 {
-    if (m_heldLines)
+    if (m_heldLines) {
+        if (unread)
+            *unread = m_heldUnread;
         return *m_heldLines;
-    // Anything but a regular file reads as no file: a named pipe would hold
-    // the start-up in its open() until someone wrote to it.
-    const std::optional<QByteArray> bytes = CRegularFile::ReadWhole(m_path);
-    if (!bytes)
+    }
+    // Anything but a regular file of at most the bound reads as no file,
+    // without waiting or reading more: a named pipe would hold the start-up
+    // in its open() until someone wrote to it, and a huge file for as long
+    // as it takes to read.
+    const CRegularFile::Contents contents = CRegularFile::ReadWhole(m_path, CRegularFile::KeptFileLimit);
+    if (unread)
+        *unread = contents.reason;
+    if (contents.found != CRegularFile::Contents::Found::Whole)
         return {};
     QStringDecoder decode(QStringDecoder::Utf8);
-    QString text = decode(*bytes);
+    QString text = decode(contents.bytes);
     // Every mark is dropped, not just the first: the file is written without
     // one, and reading it back must give the same lines.
     while (text.startsWith(QChar(0xFEFF)))

@@ -37,7 +37,8 @@ public:
     // section, or adds the section at the end of the file. False when the file
     // cannot be written or a name or the value cannot be stored in it, which
     // leaves the key as it was; error (when given) then says why, naming the
-    // key.
+    // key. A file that is there but cannot be read (it is larger than any
+    // this program writes, say) reads as no file and is never written over.
     bool WriteString(const QString &section, const QString &key, const QString &value,
                      QString *error = nullptr);
     bool WriteInt(const QString &section, const QString &key, int value, QString *error = nullptr);
@@ -80,11 +81,15 @@ public:
     static int ParseInt(const QString &text);
 
 private:
-    QStringList ReadLines() const;
+    // The file's lines; none when it is missing or cannot be read, and then
+    // unread (when given) says why, or stays empty for a missing file.
+    QStringList ReadLines(QString *unread = nullptr) const;
     bool WriteLines(const QStringList &lines, QString *error = nullptr) const;
 
     QString m_path;
-    // The lines as a batch has left them, and whether it changed them.
+    // The lines as a batch has left them, whether it changed them, and why
+    // the file was not read when it was not.
     std::optional<QStringList> m_heldLines;
     bool m_heldChanged = false;
+    QString m_heldUnread;
 };

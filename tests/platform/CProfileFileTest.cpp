@@ -1,4 +1,5 @@
 #include "platform/CProfileFile.h"
+#include "model/CRegularFile.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPrinters.h"
 
@@ -195,6 +196,34 @@ TEST_F(ProfileFileTest, ValuesItCannotHoldAreRefusedWithTheCharacterNamed)
         EXPECT_EQ(written, "The value of \"dhcp_name\" in [Debug] was not written: " + checked);
         EXPECT_EQ(CProfileFile(m_ini.Path()).GetString("Debug", "dhcp_name"), "kept");
     }
+}
+
+// The file is written a few hundred bytes long. One larger than the bound
+// is not read, and not written over: it keeps every byte, and each write,
+// one at a time or in a batch, says why it was refused.
+TEST_F(ProfileFileTest, AFileLargerThanTheBoundIsNeitherReadNorReplaced)
+{
+    QByteArray text = "[Window]\nleft=5\n;";
+    text += QByteArray(CRegularFile::KeptFileLimit - text.size() - 1, ' ') + '\n';
+    WriteRaw(text);
+    EXPECT_EQ(m_ini.GetInt("Window", "left", -1), 5) << "a file of the bound is read";
+
+    text += ' ';
+    WriteRaw(text);
+    EXPECT_EQ(m_ini.GetInt("Window", "left", -1), -1);
+    QString single;
+    EXPECT_FALSE(m_ini.WriteInt("Window", "top", 1, &single));
+    QString batched;
+    {
+        CProfileFile::Batch batch(m_ini);
+        EXPECT_EQ(m_ini.GetInt("Window", "left", -1), -1);
+        EXPECT_TRUE(m_ini.WriteInt("Window", "top", 1)) << "held, not yet written";
+        EXPECT_FALSE(batch.Commit(&batched));
+    }
+    const QString reason = QStringLiteral("It is %1 bytes long").arg(text.size());
+    EXPECT_TRUE(single.contains(reason)) << single.toStdString();
+    EXPECT_EQ(batched, single);
+    EXPECT_TRUE(ReadRaw() == text) << "the file is kept byte for byte";
 }
 
 TEST_F(ProfileFileTest, UnwritableFolderFailsQuietly)

@@ -1,3 +1,4 @@
+#include "model/CRegularFile.h"
 #include "platform/CAcceleratorTable.h"
 #include "platform/CCommandBarState.h"
 #include "platform/CRibbonBar.h"
@@ -25,6 +26,12 @@ protected:
     {
         ribbon.AddTab(201, "File");
         ribbon.AddTab(300, "View");
+    }
+
+    static QByteArray ReadAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     static void WriteProfile(const QByteArray &bytes)
@@ -147,6 +154,37 @@ TEST_F(CommandBarStateTest, OnlyAWriteThatFailedIsReported)
         EXPECT_FALSE(saved);
         EXPECT_EQ(error, "The file could not be written.");
     }
+}
+
+// The profile is written a few KB long. One larger than the bound is not
+// read, here or by the settings object, and the save keeps it, saying why.
+TEST_F(CommandBarStateTest, AProfileLargerThanTheBoundIsNeitherReadNorReplaced)
+{
+    {
+        CRibbonBar ribbon;
+        Build(ribbon);
+        ribbon.SetCurrentTab(300);
+        ASSERT_TRUE(CCommandBarState().Save(ribbon, CAcceleratorTable()));
+    }
+    QByteArray text = ReadAll(CCommandBarState::FileName());
+    text += QByteArray(CRegularFile::KeptFileLimit - text.size(), '\n');
+    WriteProfile(text);
+    CRibbonBar ribbon;
+    Build(ribbon);
+    CAcceleratorTable keys;
+    EXPECT_TRUE(CCommandBarState().Load(ribbon, keys)) << "a file of the bound is read";
+    EXPECT_EQ(ribbon.CurrentTab()->Id(), 300);
+
+    text += '\n';
+    WriteProfile(text);
+    ribbon.SetCurrentTab(201);
+    EXPECT_FALSE(CCommandBarState().Load(ribbon, keys));
+    EXPECT_EQ(ribbon.CurrentTab()->Id(), 201);
+    QString reason;
+    EXPECT_FALSE(CCommandBarState().Save(ribbon, keys, &reason));
+    EXPECT_TRUE(reason.contains(QStringLiteral("It is %1 bytes long").arg(text.size())))
+        << reason.toStdString();
+    EXPECT_TRUE(ReadAll(CCommandBarState::FileName()) == text) << "the file is kept byte for byte";
 }
 
 } // namespace
