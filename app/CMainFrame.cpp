@@ -430,28 +430,37 @@ bool CMainFrame::OnClose()
     if (!SavePaneLayout(LayoutPath(), LayoutName, &reason))
         failures << SaveFailureText(LayoutPath(), reason);
     CProfileFile settings(SettingsPath());
-    // One rewrite of the file for all the keys.
+    // One rewrite of the file for all the keys. A value the file cannot hold
+    // keeps the key's old value, and is named as a file not written is.
     CProfileFile::Batch batch(settings);
-    SaveSettings(settings);
+    QStringList refused;
+    SaveSettings(settings, refused);
     if (!batch.Commit(&reason))
-        failures << SaveFailureText(SettingsPath(), reason);
+        refused.prepend(reason);
+    if (!refused.isEmpty())
+        failures << SaveFailureText(SettingsPath(), refused.join(u'\n'));
     if (!failures.isEmpty())
         ShowError(failures.join(QStringLiteral("\n\n")));
     return true;
 }
 
-void CMainFrame::SaveSettings(CProfileFile &settings) const
+void CMainFrame::SaveSettings(CProfileFile &settings, QStringList &refused) const
 {
+    QString reason;
+    const auto keep = [&](bool written) {
+        if (!written)
+            refused << reason;
+    };
     const QRect rect = frameGeometry();
-    settings.WriteInt(WindowSection, QStringLiteral("left"), rect.left());
-    settings.WriteInt(WindowSection, QStringLiteral("right"), rect.left() + rect.width());
-    settings.WriteInt(WindowSection, QStringLiteral("top"), rect.top());
-    settings.WriteInt(WindowSection, QStringLiteral("bottom"), rect.top() + rect.height());
-    settings.WriteString(ProjectSection, QStringLiteral("project"),
-                         g_strLibraryFolder + g_strLibraryFileName);
-    settings.WriteInt(WindowSection, QStringLiteral("state"), PlacementState());
-    settings.WriteInt(WindowSection, QStringLiteral("flags"), PlacementFlags());
-    m_pDeviceForm->ControllerSettings().Write(settings);
+    keep(settings.WriteInt(WindowSection, QStringLiteral("left"), rect.left(), &reason));
+    keep(settings.WriteInt(WindowSection, QStringLiteral("right"), rect.left() + rect.width(), &reason));
+    keep(settings.WriteInt(WindowSection, QStringLiteral("top"), rect.top(), &reason));
+    keep(settings.WriteInt(WindowSection, QStringLiteral("bottom"), rect.top() + rect.height(), &reason));
+    keep(settings.WriteString(ProjectSection, QStringLiteral("project"),
+                              g_strLibraryFolder + g_strLibraryFileName, &reason));
+    keep(settings.WriteInt(WindowSection, QStringLiteral("state"), PlacementState(), &reason));
+    keep(settings.WriteInt(WindowSection, QStringLiteral("flags"), PlacementFlags(), &reason));
+    m_pDeviceForm->ControllerSettings().Write(settings, &refused);
 }
 
 // The classic show commands: 1 normal, 2 minimized, 3 maximized.

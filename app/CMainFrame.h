@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -241,7 +242,9 @@ private:
     void RestoreWindowRect(const CProfileFile &settings);
     void RestoreProject(const CProfileFile &settings);
     void RestorePlacement(const CProfileFile &settings);
-    void SaveSettings(CProfileFile &settings) const;
+    // Writes the keys of the close; the reason of each key the file refuses
+    // goes to refused.
+    void SaveSettings(CProfileFile &settings, QStringList &refused) const;
     int PlacementState() const;
     int PlacementFlags() const;
 

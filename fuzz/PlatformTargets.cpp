@@ -1,6 +1,7 @@
 // The settings file and the pane layout file.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
+#include "model/CRegularFile.h"
 #include "model/ContainerKeys.h"
 #include "platform/CPaneLayoutFile.h"
 #include "platform/CProfileFile.h"
@@ -132,7 +133,11 @@ int FuzzPaneLayoutFile(const std::uint8_t *data, std::size_t size)
     const std::optional<QByteArray> before = file.Load(kLayoutName);
 
     const QByteArray other("\x00\xff other layout", 16);
-    Check(file.Save(kOtherLayoutName, other), "a layout can be saved");
+    // A file larger than any layout is kept as it is, not saved over.
+    const bool saved = file.Save(kOtherLayoutName, other);
+    Check(saved == (size <= std::size_t(CRegularFile::KeptFileLimit)), "a layout can be saved");
+    if (!saved)
+        return 0;
     Check(file.Load(kOtherLayoutName) == other, "a saved layout reads back");
     if (before)
         Check(file.Load(kLayoutName) == before, "saving one layout keeps the others");

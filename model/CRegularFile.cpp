@@ -84,18 +84,45 @@ CRegularFile::Opened CRegularFile::OpenForReading(const QString &path)
     return Opened::Yes;
 }
 
-std::optional<QByteArray> CRegularFile::ReadWhole(const QString &path)
+CRegularFile::Contents CRegularFile::ReadWhole(const QString &path, qint64 limit)
 {
+    using Found = Contents::Found;
     CRegularFile regular;
-    if (regular.OpenForReading(path) != Opened::Yes)
-        return std::nullopt;
+    switch (regular.OpenForReading(path)) {
+    case Opened::Yes:
+        break;
+    case Opened::Missing:
+        return {Found::Missing, {}, {}};
+    default:
+        return {Found::Unusable, {}, regular.Error()};
+    }
+    if (regular.Status().st_size > limit)
+        return {Found::Unusable, {}, TooLarge(regular.Status().st_size, limit)};
     QFile in;
     if (!in.open(regular.Release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return std::nullopt;
-    QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+        return {Found::Unusable, {}, in.errorString()};
+    // One byte more than the limit tells a file that grew since its size
+    // was taken, without reading the rest of it.
+    QByteArray bytes;
+    while (bytes.size() <= limit) {
+        const QByteArray more = in.read(limit + 1 - bytes.size());
+        if (in.error() != QFileDevice::NoError)
+            return {Found::Unusable, {}, in.errorString()};
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    if (bytes.size() > limit)
+        return {Found::Unusable, {}, TooLarge(qMax<qint64>(bytes.size(), in.size()), limit)};
+    return {Found::Whole, std::move(bytes), {}};
+}
+
+QString CRegularFile::TooLarge(qint64 size, qint64 limit)
+{
+    return QStringLiteral("It is %1 bytes long, more than the %2 bytes this file is ever written with: it "
+                          "was not read, and is kept as it is.")
+        .arg(size)
+        .arg(limit);
 }
 
 bool CRegularFile::MayReplace(const QString &path, QString *error)

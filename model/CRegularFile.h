@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
-
 #include <sys/stat.h>
 
 // A library file is a regular file. Anything else at its path (a folder, a
@@ -20,6 +18,13 @@ public:
         NotRegular, // something other than a regular file is there
         Failed,     // the system's reason is in Error()
     };
+
+    // The most a reader takes of a file the program keeps beside itself:
+    // the settings, the pane layout, the command bars' profile. Each is
+    // written a few KB long, so a larger file is none of them, and reading
+    // it whole would hold the window, and its memory, for as long as that
+    // takes. A thousand times any of them still reads in a moment.
+    static constexpr qint64 KeptFileLimit = qint64(1) << 20;
 
     CRegularFile() = default;
     ~CRegularFile();
@@ -37,10 +42,26 @@ public:
     // Why the open failed.
     const QString &Error() const { return m_error; }
 
-    // Every byte of the regular file at path; nothing when no regular file
-    // is there or it cannot be read. For the files the program keeps beside
-    // itself, which a missing or foreign one leaves at their defaults.
-    static std::optional<QByteArray> ReadWhole(const QString &path);
+    // What ReadWhole found at a path.
+    struct Contents {
+        enum class Found {
+            Whole,    // bytes hold every byte of the file
+            Missing,  // no file at the path
+            Unusable, // something is there that was not read; reason says why
+        };
+        Found found = Found::Missing;
+        QByteArray bytes;
+        QString reason;
+    };
+    // Every byte of the regular file at path when it holds at most limit
+    // bytes. A larger file is not read at all: its size is known before its
+    // first byte is. For the files the program keeps beside itself, which a
+    // missing or unusable one leaves at their defaults; their writers keep
+    // an unusable one as it is.
+    static Contents ReadWhole(const QString &path, qint64 limit);
+    // Why a file of size bytes is not read by a reader that takes at most
+    // limit.
+    static QString TooLarge(qint64 size, qint64 limit);
 
     // The status of the file at path, looked at without opening it; the
     // reason (when it is not Yes) goes to error.

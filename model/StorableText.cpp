@@ -15,7 +15,9 @@ namespace
 // that cannot be stored still in view.
 constexpr qsizetype QuotedLength = 40;
 
-QString Quoted(const QString &text, qsizetype at)
+} // namespace
+
+QString StorableText::Excerpt(const QString &text, qsizetype at)
 {
     if (text.size() <= QuotedLength)
         return text;
@@ -28,6 +30,9 @@ QString Quoted(const QString &text, qsizetype at)
     return shown;
 }
 
+namespace
+{
+
 QString Refusal(const QString &text, qsizetype at, char32_t character, StorableText::File file)
 {
     const QString shown = QString::fromUcs4(&character, 1);
@@ -36,7 +41,7 @@ QString Refusal(const QString &text, qsizetype at, char32_t character, StorableT
                                                                : QStringLiteral("library file");
     return QStringLiteral("\"%1\" cannot be stored in the %2: its character '%3' (%4) at "
                           "position %5 is not one of the characters 0 to 255 the file holds.")
-        .arg(Quoted(text, at), where, shown, code)
+        .arg(StorableText::Excerpt(text, at), where, shown, code)
         .arg(at + 1);
 }
 

@@ -22,6 +22,11 @@ enum class File { Library, Settings };
 
 bool Check(const QString &text, QString *error, File file = File::Library);
 
+// The text as a refusal quotes it: one longer than a box shows well is cut
+// to the part around the character at index at, with an ellipsis at each
+// cut end.
+QString Excerpt(const QString &text, qsizetype at);
+
 // Every text a file keeps of the record: name, data, description, checksum.
 bool CheckFunction(const CLibraryKeyData &record, QString *error);
 // The library's settings texts and its real functions; placeholders are

@@ -1,9 +1,11 @@
 #include "platform/CCommandBarState.h"
 
 #include "model/CRegularFile.h"
+#include "model/SaveFile.h"
 #include "platform/CAcceleratorTable.h"
 #include "platform/CRibbonBar.h"
 
+#include <QIODevice>
 #include <QKeySequence>
 #include <QSettings>
 #include <QStandardPaths>
@@ -15,6 +17,32 @@ const QString RibbonKey = QStringLiteral("Ribbon");
 const QString ShortcutsKey = QStringLiteral("Shortcuts");
 const QString KeyKey = QStringLiteral("key");
 const QString CommandKey = QStringLiteral("command");
+
+// Whether a settings object may be given the file at path: it reads the
+// file whole, when it is made and again as it writes, so nothing but a
+// regular file of at most the bound, or no file, may be there. A named pipe
+// would hold the window in its open() until someone wrote to it, a huge file
+// for as long as reading it takes. False, with the reason, for anything
+// else.
+bool MayBeRead(const QString &path, QString *reason)
+{
+    const CRegularFile::Contents contents = CRegularFile::ReadWhole(path, CRegularFile::KeptFileLimit);
+    if (contents.found != CRegularFile::Contents::Found::Unusable)
+        return true;
+    if (reason)
+        *reason = contents.reason;
+    return false;
+}
+
+// True when the file at path, or its absence, reads as a profile.
+bool ReadsAsProfile(const QString &path)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    // The keys are read section by section as they are asked for; asking for
+    // all of them reads the whole file.
+    settings.allKeys();
+    return settings.status() == QSettings::NoError;
+}
 
 } // namespace
 
@@ -31,10 +59,16 @@ QString CCommandBarState::FileName()
 
 bool CCommandBarState::Save(const CRibbonBar &ribbon, const CAcceleratorTable &keys, QString *error) const
 {
-    // The profile is read and rewritten whole: a named pipe there would hold
-    // the window until someone wrote to it.
+    // The profile is read and rewritten whole: what cannot be read is kept.
     const QString path = FileName();
-    if (!CRegularFile::MayReplace(path, error))
+    if (!MayBeRead(path, error))
+        return false;
+    // A settings object keeps the first error it meets, and reading a file
+    // that is no profile is one: its status would then say nothing of the
+    // write. Such a file holds nothing the command bars can use; it is
+    // emptied first, so that the status is the write's own.
+    const auto nothing = [](QIODevice &) { return true; };
+    if (!ReadsAsProfile(path) && !SaveFile::Replace(path, nothing, error))
         return false;
     QSettings settings(path, QSettings::IniFormat);
     settings.remove(m_profileName);
@@ -59,11 +93,8 @@ bool CCommandBarState::Save(const CRibbonBar &ribbon, const CAcceleratorTable &k
 
 bool CCommandBarState::Load(CRibbonBar &ribbon, CAcceleratorTable &keys) const
 {
-    // Nothing but a regular file is read: a named pipe there would hold
-    // the start-up until someone wrote to it.
     const QString path = FileName();
-    struct stat status = {};
-    if (CRegularFile::Look(path, status, nullptr) != CRegularFile::Opened::Yes)
+    if (!MayBeRead(path, nullptr))
         return false;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(m_profileName);

@@ -21,11 +21,14 @@ public:
     explicit CCommandBarState(QString profileName = ProfileName());
 
     // False, with the reason, when the profile cannot be written: something
-    // other than a regular file is at its path, or the write failed.
+    // other than a regular file is at its path, a file larger than any
+    // profile (which is kept as it is), or the write failed. A file there
+    // that does not read as a profile is replaced, as a success.
     bool Save(const CRibbonBar &ribbon, const CAcceleratorTable &keys, QString *error = nullptr) const;
     // False when nothing was saved yet: the ribbon and keys stay as built.
     // Parts that cannot be read are skipped. A profile path that holds
-    // anything but a regular file reads as nothing saved, without waiting.
+    // anything but a regular file, or a file larger than any profile, reads
+    // as nothing saved, without waiting or reading it.
     bool Load(CRibbonBar &ribbon, CAcceleratorTable &keys) const;
 
     // The file the profile is kept in.

@@ -19,7 +19,7 @@ CPaneLayoutFile::CPaneLayoutFile(QString path) : m_path(std::move(path)) {}
 
 std::optional<QByteArray> CPaneLayoutFile::Load(const QString &name) const
 {
-    const auto entries = ReadAll();
+    const auto entries = ReadAll(nullptr);
     if (!entries)
         return std::nullopt;
     for (const Entry &entry : *entries)
@@ -31,7 +31,14 @@ std::optional<QByteArray> CPaneLayoutFile::Load(const QString &name) const
 bool CPaneLayoutFile::Save(const QString &name, const QByteArray &state, QString *error) const
 {
     // A damaged file is replaced rather than kept: the frame's layout wins.
-    QList<Entry> entries = ReadAll().value_or(QList<Entry>());
+    // One that was not read at all is kept, with the reason.
+    QString unread;
+    QList<Entry> entries = ReadAll(&unread).value_or(QList<Entry>());
+    if (!unread.isEmpty()) {
+        if (error)
+            *error = unread;
+        return false;
+    }
     bool replaced = false;
     for (Entry &entry : entries) {
         if (entry.name == name) {
@@ -61,13 +68,16 @@ bool CPaneLayoutFile::Save(const QString &name, const QByteArray &state, QString
         m_path, [&text](QIODevice &file) { return SaveFile::WriteAll(file, text); }, error);
 }
 
-std::optional<QList<CPaneLayoutFile::Entry>> CPaneLayoutFile::ReadAll() const
+std::optional<QList<CPaneLayoutFile::Entry>> CPaneLayoutFile::ReadAll(QString *unread) const
 {
-    // Anything but a regular file reads as no layout, without waiting on it.
-    const std::optional<QByteArray> bytes = CRegularFile::ReadWhole(m_path);
-    if (!bytes)
+    // Anything but a regular file of at most the bound reads as no layout,
+    // without waiting on it or reading more.
+    const CRegularFile::Contents contents = CRegularFile::ReadWhole(m_path, CRegularFile::KeptFileLimit);
+    if (unread)
+        *unread = contents.reason;
+    if (contents.found != CRegularFile::Contents::Found::Whole)
         return std::nullopt;
-    QXmlStreamReader xml(*bytes);
+    QXmlStreamReader xml(contents.bytes);
     if (!xml.readNextStartElement() || xml.name() != RootTag)
         return std::nullopt;
     QList<Entry> entries;

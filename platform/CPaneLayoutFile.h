@@ -21,8 +21,10 @@ public:
 
     // Nothing when the file is missing, is not such a file or lacks the layout.
     std::optional<QByteArray> Load(const QString &name) const;
-    // False when the file cannot be written; the old file is then left byte
-    // for byte, and error (when given) says why.
+    // False when the file cannot be written, or is there but cannot be read
+    // (it is larger than any layout file, say); the old file is then left
+    // byte for byte, and error (when given) says why. A file read but not
+    // understood is replaced.
     bool Save(const QString &name, const QByteArray &state, QString *error = nullptr) const;
 
 private:
@@ -30,8 +32,10 @@ private:
         QString name;
         QByteArray state;
     };
-    // Nothing when the file cannot be read as a layout file.
-    std::optional<QList<Entry>> ReadAll() const;
+    // Nothing when the file cannot be read as a layout file; unread (when
+    // given) then says why a file there was not read at all, and stays empty
+    // for one missing or read but not understood.
+    std::optional<QList<Entry>> ReadAll(QString *unread) const;
 
     QString m_path;
 };

@@ -2,6 +2,7 @@
 
 #include "model/CRegularFile.h"
 #include "model/SaveFile.h"
+#include "model/StorableText.h"
 
 #include <QStringDecoder>
 
@@ -79,6 +80,32 @@ QString QuoteIfNeeded(const QString &value)
 bool FitsOnOneLine(const QString &text)
 {
     return !text.contains(u'\n') && !text.contains(u'\r');
+}
+
+bool IsLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r';
+}
+
+// A character of a value that the file cannot hold: what it is called, and
+// why the file cannot hold it.
+struct Unheld {
+    const char *name;
+    const char *why;
+};
+
+std::optional<Unheld> UnheldAt(const QString &text, qsizetype i)
+{
+    const QChar c = text[i];
+    if (c == u'\n')
+        return Unheld{"line feed", "would end the line that holds the value"};
+    if (c == u'\r')
+        return Unheld{"carriage return", "would end the line that holds the value"};
+    const bool paired = (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ||
+                        (c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate());
+    if (c.isSurrogate() && !paired)
+        return Unheld{"unpaired surrogate", "has no form in the file's UTF-8 text"};
+    return std::nullopt;
 }
 
 bool Same(const QString &a, const QString &b)
@@ -172,34 +199,81 @@ int CProfileFile::ParseInt(const QString &text)
     return static_cast<int>(value);
 }
 
-bool CProfileFile::WriteString(const QString &section, const QString &key, const QString &value)
+bool CProfileFile::CheckValue(const QString &value, QString *error)
+{
+    // Positions count characters, a surrogate pair as one.
+    qsizetype position = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (!(value[i].isLowSurrogate() && i > 0 && value[i - 1].isHighSurrogate()))
+            ++position;
+        const std::optional<Unheld> unheld = UnheldAt(value, i);
+        if (!unheld)
+            continue;
+        if (error) {
+            QString shown = StorableText::Excerpt(value, i);
+            // The break itself would break the box's line.
+            for (QChar &c : shown) {
+                if (IsLineBreak(c))
+                    c = QChar(0x21B5);
+            }
+            *error = QStringLiteral("\"%1\" cannot be stored in the settings file: its %2 (U+%3) at "
+                                    "position %4 %5.")
+                         .arg(shown, QString::fromLatin1(unheld->name),
+                              QStringLiteral("%1").arg(value[i].unicode(), 4, 16, QLatin1Char('0')).toUpper())
+                         .arg(position)
+                         .arg(QString::fromLatin1(unheld->why));
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CProfileFile::WriteString(const QString &section, const QString &key, const QString &value,
+                               QString *error)
 {
     const QString cleanSection = TrimBlanks(section);
     const QString cleanKey = TrimBlanks(key);
     if (cleanSection.isEmpty() || cleanKey.isEmpty() || !FitsOnOneLine(section) || !FitsOnOneLine(key) ||
-        !FitsOnOneLine(value) || cleanSection.contains(u']') || cleanKey.contains(u'=') ||
-        cleanKey.startsWith(u'[') || cleanKey.startsWith(u';'))
+        cleanSection.contains(u']') || cleanKey.contains(u'=') || cleanKey.startsWith(u'[') ||
+        cleanKey.startsWith(u';')) {
+        if (error)
+            *error = QStringLiteral("The key \"%1\" in [%2] cannot be stored in the settings file.")
+                         .arg(key, section);
         return false;
+    }
+    QString refusal;
+    if (!CheckValue(value, &refusal)) {
+        if (error)
+            *error =
+                QStringLiteral("The value of \"%1\" in [%2] was not written: %3").arg(key, section, refusal);
+        return false;
+    }
 
     if (m_heldLines) {
         SetValue(*m_heldLines, cleanSection, cleanKey, value);
         m_heldChanged = true;
         return true;
     }
-    QStringList lines = ReadLines();
+    QString unread;
+    QStringList lines = ReadLines(&unread);
+    if (!unread.isEmpty()) {
+        if (error)
+            *error = unread;
+        return false;
+    }
     SetValue(lines, cleanSection, cleanKey, value);
-    return WriteLines(lines);
+    return WriteLines(lines, error);
 }
 
-bool CProfileFile::WriteInt(const QString &section, const QString &key, int value)
+bool CProfileFile::WriteInt(const QString &section, const QString &key, int value, QString *error)
 {
-    return WriteString(section, key, QString::number(value));
+    return WriteString(section, key, QString::number(value), error);
 }
 
 CProfileFile::Batch::Batch(CProfileFile &file) : m_file(file.m_heldLines ? nullptr : &file)
 {
     if (m_file) {
-        m_file->m_heldLines = m_file->ReadLines();
+        m_file->m_heldLines = m_file->ReadLines(&m_file->m_heldUnread);
         m_file->m_heldChanged = false;
     }
 }
@@ -215,20 +289,37 @@ bool CProfileFile::Batch::Commit(QString *error)
         return true;
     CProfileFile &file = *std::exchange(m_file, nullptr);
     const QStringList lines = *std::exchange(file.m_heldLines, std::nullopt);
-    return !file.m_heldChanged || file.WriteLines(lines, error);
+    const QString unread = std::exchange(file.m_heldUnread, QString());
+    if (!file.m_heldChanged)
+        return true;
+    // A file that is there but was not read is kept: the writes would
+    // replace whatever it holds with themselves alone.
+    if (!unread.isEmpty()) {
+        if (error)
+            *error = unread;
+        return false;
+    }
+    return file.WriteLines(lines, error);
 }
 
-QStringList CProfileFile::ReadLines() const
+QStringList CProfileFile::ReadLines(QString *unread) const
 {
-    if (m_heldLines)
+    if (m_heldLines) {
+        if (unread)
+            *unread = m_heldUnread;
         return *m_heldLines;
-    // Anything but a regular file reads as no file: a named pipe would hold
-    // the start-up in its open() until someone wrote to it.
-    const std::optional<QByteArray> bytes = CRegularFile::ReadWhole(m_path);
-    if (!bytes)
+    }
+    // Anything but a regular file of at most the bound reads as no file,
+    // without waiting or reading more: a named pipe would hold the start-up
+    // in its open() until someone wrote to it, and a huge file for as long
+    // as it takes to read.
+    const CRegularFile::Contents contents = CRegularFile::ReadWhole(m_path, CRegularFile::KeptFileLimit);
+    if (unread)
+        *unread = contents.reason;
+    if (contents.found != CRegularFile::Contents::Found::Whole)
         return {};
     QStringDecoder decode(QStringDecoder::Utf8);
-    QString text = decode(*bytes);
+    QString text = decode(contents.bytes);
     // Every mark is dropped, not just the first: the file is written without
     // one, and reading it back must give the same lines.
     while (text.startsWith(QChar(0xFEFF)))

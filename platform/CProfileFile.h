@@ -35,9 +35,22 @@ public:
 
     // Replaces the key's value in place, or adds the key at the end of its
     // section, or adds the section at the end of the file. False when the file
-    // cannot be written or a name or the value cannot be stored on one line.
-    bool WriteString(const QString &section, const QString &key, const QString &value);
-    bool WriteInt(const QString &section, const QString &key, int value);
+    // cannot be written or a name or the value cannot be stored in it, which
+    // leaves the key as it was; error (when given) then says why, naming the
+    // key. A file that is there but cannot be read (it is larger than any
+    // this program writes, say) reads as no file and is never written over.
+    bool WriteString(const QString &section, const QString &key, const QString &value,
+                     QString *error = nullptr);
+    bool WriteInt(const QString &section, const QString &key, int value, QString *error = nullptr);
+
+    // Whether the file holds value as the value of a key, to read back as it
+    // is: each value is kept on one line, which a carriage return or a line
+    // feed would end, and the file's text is UTF-8, in which half of a
+    // surrogate pair alone has no form. When it does not, error (when given)
+    // names the first such character and its position, for the box the user
+    // sees. The writer refuses exactly these values, so a form that asks here
+    // keeps no text the file would refuse at the close.
+    static bool CheckValue(const QString &value, QString *error = nullptr);
 
     // Holds the file's lines in memory from its creation until Commit(), so
     // that many keys cost one read of the file, and their writes one rewrite,
@@ -68,11 +81,15 @@ public:
     static int ParseInt(const QString &text);
 
 private:
-    QStringList ReadLines() const;
+    // The file's lines; none when it is missing or cannot be read, and then
+    // unread (when given) says why, or stays empty for a missing file.
+    QStringList ReadLines(QString *unread = nullptr) const;
     bool WriteLines(const QStringList &lines, QString *error = nullptr) const;
 
     QString m_path;
-    // The lines as a batch has left them, and whether it changed them.
+    // The lines as a batch has left them, whether it changed them, and why
+    // the file was not read when it was not.
     std::optional<QStringList> m_heldLines;
     bool m_heldChanged = false;
+    QString m_heldUnread;
 };

@@ -47,17 +47,27 @@ void CControllerSettings::Read(const CProfileFile &file)
     is_dhcp = file.GetInt(Section, QStringLiteral("is_dhcp"), 0);
 }
 
-void CControllerSettings::Write(CProfileFile &file) const
+bool CControllerSettings::Write(CProfileFile &file, QStringList *errors) const
 {
-    file.WriteInt(Section, QStringLiteral("port"), port);
-    file.WriteInt(Section, QStringLiteral("nrepeat"), nrepeat);
-    file.WriteInt(Section, QStringLiteral("ndevice"), ndevice);
-    file.WriteInt(Section, QStringLiteral("nlearn"), nlearn);
-    file.WriteString(Section, QStringLiteral("master"), master);
-    file.WriteString(Section, QStringLiteral("mac"), mac);
-    file.WriteString(Section, QStringLiteral("address"), address);
-    file.WriteString(Section, QStringLiteral("dhcp_name"), dhcp_name);
-    file.WriteInt(Section, QStringLiteral("is_dhcp"), is_dhcp);
+    bool whole = true;
+    QString reason;
+    const auto keep = [&](bool written) {
+        if (written)
+            return;
+        whole = false;
+        if (errors)
+            errors->append(reason);
+    };
+    keep(file.WriteInt(Section, QStringLiteral("port"), port, &reason));
+    keep(file.WriteInt(Section, QStringLiteral("nrepeat"), nrepeat, &reason));
+    keep(file.WriteInt(Section, QStringLiteral("ndevice"), ndevice, &reason));
+    keep(file.WriteInt(Section, QStringLiteral("nlearn"), nlearn, &reason));
+    keep(file.WriteString(Section, QStringLiteral("master"), master, &reason));
+    keep(file.WriteString(Section, QStringLiteral("mac"), mac, &reason));
+    keep(file.WriteString(Section, QStringLiteral("address"), address, &reason));
+    keep(file.WriteString(Section, QStringLiteral("dhcp_name"), dhcp_name, &reason));
+    keep(file.WriteInt(Section, QStringLiteral("is_dhcp"), is_dhcp, &reason));
+    return whole;
 }
 
 std::optional<std::array<int, 4>> CControllerSettings::ParseAddress(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -45,7 +46,11 @@ struct CControllerSettings {
     // holding a character above 255 is read as the default name: the form
     // refuses such a name, and so would refuse every edit of it.
     void Read(const CProfileFile &file);
-    void Write(CProfileFile &file) const;
+    // False when the file refuses a value or cannot be written: a refused
+    // key keeps what the file held, the others are written all the same,
+    // and each failure's reason, naming its key, is added to errors for the
+    // box of the window's close.
+    bool Write(CProfileFile &file, QStringList *errors = nullptr) const;
 
     bool operator==(const CControllerSettings &) const = default;
 };

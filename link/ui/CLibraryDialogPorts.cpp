@@ -9,6 +9,7 @@
 #include "link/ui/LibraryDialogIds.h"
 #include "model/StorableText.h"
 #include "platform/CIPAddressCtrl.h"
+#include "platform/CProfileFile.h"
 #include "platform/ModalUi.h"
 #include "signal/ui/ILearningDialog.h"
 
@@ -239,7 +240,11 @@ void CLibraryDialog::OnDhcpNameChanged()
     QLineEdit *edit = Edit(IDC_DHCP_NAME);
     const QString typed = edit->text();
     QString refusal;
-    if (StorableText::Check(typed, &refusal, StorableText::File::Settings)) {
+    // The settings file takes the characters 0 to 255, as every 8-bit text
+    // does, each value on a line of its own: the close would otherwise drop
+    // the name the box shows.
+    if (StorableText::Check(typed, &refusal, StorableText::File::Settings) &&
+        CProfileFile::CheckValue(typed, &refusal)) {
         m_strDhcpName = typed;
         return;
     }

@@ -10,11 +10,13 @@ CRemoteView::CRemoteView(QWidget *parent) : QWidget(parent)
 {
     // Every pixel is painted: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Read only from a regular file: anything else there shows no picture
-    // rather than hold the dialog in its open().
+    // Read only from a regular file of at most the bound: anything else
+    // there shows no picture rather than hold the dialog in its open(), or
+    // for as long as reading it would take.
+    const CRegularFile::Contents contents =
+        CRegularFile::ReadWhole(ProgramFolder::Path() + PictureFileName(), PictureFileLimit);
     auto image = std::make_unique<QImage>();
-    if (const auto bytes = CRegularFile::ReadWhole(ProgramFolder::Path() + PictureFileName());
-        bytes && image->loadFromData(*bytes))
+    if (contents.found == CRegularFile::Contents::Found::Whole && image->loadFromData(contents.bytes))
         m_pImage = std::move(image);
 }
 

@@ -21,6 +21,11 @@ public:
     static constexpr int SurfaceHeight = 1163;
     static constexpr QColor MissingPictureColour{255, 63, 63};
     static QString PictureFileName() { return QStringLiteral("Remote_ButtonComposite.png"); }
+    // The largest picture file read. The one shipped is some 34 KB, and one
+    // of the surface's size without any compression some 1.5 MB; a file ten
+    // times that is no picture of a remote control, and reading it whole
+    // would hold the dialog, and its memory, for as long as that takes.
+    static constexpr qint64 PictureFileLimit = qint64(16) << 20;
 
     explicit CRemoteView(QWidget *parent = nullptr);
     ~CRemoteView() override;

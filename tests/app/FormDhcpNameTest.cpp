@@ -47,9 +47,9 @@ TEST_F(FormDhcpName, ANameTypedStaysThroughAnotherModelAndIsWrittenAtClose)
 
     ClickTreeItem(ModelPath("TV-2"));
     EXPECT_EQ(Caption(), "Acme / Television / TV-2");
-    EXPECT_EQ(NameBox()->text(), "Hall-Box");
+    EXPECT_EQ(NameBox()->text(), QStringLiteral("Hall-Box"));
     ClickTreeItem(ModelPath("TV-1"));
-    EXPECT_EQ(NameBox()->text(), "Hall-Box");
+    EXPECT_EQ(NameBox()->text(), QStringLiteral("Hall-Box"));
 
     // Typing on at the end of the name, then leaving it by a click.
     NameBox()->setFocus();
@@ -120,4 +120,42 @@ TEST_F(FormAddress, AnAddressTypedWithDotsIsTheOneWrittenAtClose)
     EXPECT_TRUE(m_ui.MessageTexts().isEmpty());
     ASSERT_TRUE(CloseApp());
     EXPECT_EQ(Settings().GetString("Debug", "address"), "172.16.254.1");
+}
+
+// A name pasted with a line break, however the break is written, is refused
+// with one box that says why: the settings file keeps each value on one
+// line. The box goes back to the name kept, and the close writes that name
+// without a box of its own.
+TEST_F(FormDhcpName, ALineBreakPastedIsRefusedWithABoxThatSaysWhy)
+{
+    const struct {
+        const char *name;
+        QString text;
+        QString named;
+    } cases[] = {
+        {"LF", QStringLiteral("HALL\nEAST"), QStringLiteral("line feed (U+000A) at position 5")},
+        {"CR", QStringLiteral("HALL\rEAST"), QStringLiteral("carriage return (U+000D) at position 5")},
+        {"CR LF", QStringLiteral("HALL\r\nEAST"), QStringLiteral("carriage return (U+000D) at position 5")},
+        {"at the end", QStringLiteral("HALL-EAST\n"), QStringLiteral("line feed (U+000A) at position 10")},
+    };
+    TypeOverName("Hall-Box");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype boxes = m_ui.MessageTexts().size();
+        QApplication::clipboard()->setText(c.text);
+        NameBox()->setFocus();
+        QTest::keyClick(NameBox(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(NameBox(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(m_ui.MessageTexts().size(), boxes + 1);
+        const QString box = m_ui.MessageTexts().value(boxes);
+        EXPECT_TRUE(box.contains("cannot be stored in the settings file")) << box.toStdString();
+        EXPECT_TRUE(box.contains(c.named)) << box.toStdString();
+        EXPECT_EQ(NameBox()->text(), QStringLiteral("Hall-Box"));
+        QTest::keyClick(NameBox(), Qt::Key_Tab);
+        EXPECT_EQ(NameBox()->text(), QStringLiteral("Hall-Box"));
+    }
+    const qsizetype boxes = m_ui.MessageTexts().size();
+    ASSERT_TRUE(CloseApp());
+    EXPECT_EQ(m_ui.MessageTexts().size(), boxes) << "no box at the close";
+    EXPECT_EQ(NameInSettings(), "Hall-Box");
 }

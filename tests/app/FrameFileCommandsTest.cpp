@@ -541,6 +541,46 @@ TEST_F(FrameFileCommands, RestartReopensTheLastLibraryUnchanged)
     EXPECT_TRUE(m_frame->m_undoHistory.undoList.empty());
 }
 
+// A library whose path holds a line break: the settings file keeps each
+// value on one line and cannot hold it. The close still goes, with one box
+// that names the key and why; the key keeps the library it named before.
+TEST_F(FrameFileCommands, ALibraryPathTheSettingsCannotHoldIsNamedAtTheClose)
+{
+    const QString before = WriteSample("Before_IR.lib");
+    const struct {
+        const char *name;
+        QString file;
+        QString named;
+    } cases[] = {
+        {"LF", QStringLiteral("Den\nHall_IR.lib"), QStringLiteral("line feed (U+000A)")},
+        {"CR", QStringLiteral("Den\rHall_IR.lib"), QStringLiteral("carriage return (U+000D)")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!m_frame)
+            m_frame = Start();
+        Open(before);
+        EXPECT_TRUE(m_frame->OnClose());
+        m_frame = Start();
+        EXPECT_EQ(m_frame->LibraryPath(), before);
+
+        const QString path = WriteSample(c.file);
+        Open(path);
+        EXPECT_EQ(m_frame->LibraryPath(), path);
+        const qsizetype boxes = m_ui.Messages().size();
+        EXPECT_TRUE(m_frame->OnClose());
+        m_frame.reset();
+        EXPECT_EQ(m_ui.Messages().size(), boxes + 1);
+        const MessageRequest box = m_ui.Messages().value(boxes);
+        EXPECT_EQ(box.caption, "Error");
+        EXPECT_TRUE(box.text.startsWith("Could not save '" + SettingsPath() + "':\n"))
+            << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains("\"project\" in [Project]")) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(c.named)) << box.text.toStdString();
+        EXPECT_EQ(Settings().GetString("Project", "project"), before);
+    }
+}
+
 TEST_F(FrameFileCommands, NewLibraryLeftEmptyReopensEmpty)
 {
     m_ui.ChooseNextFile(LibraryFolder() + "Hall.lib");

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 #include <QTimer>
@@ -133,4 +134,85 @@ TEST_F(FrameFixture, ANamedPipeAtASettingsFileHoldsNothingAndIsNamedAtTheClose)
         EXPECT_TRUE(box.text.contains("It is a named pipe, not a regular file.")) << box.text.toStdString();
         EXPECT_TRUE(pipe.StillAPipe());
     }
+}
+
+// A command bars' profile that does not read as one (text, bytes of no
+// text, zero bytes) is replaced at the close without a box: nothing failed.
+TEST_F(FrameFixture, AProfileThatIsNotOneIsReplacedAtTheCloseWithoutABox)
+{
+    const QByteArray notAProfile[] = {"hello world", "\x01\x02\xff\xfe junk\x80", QByteArray(16, '\0')};
+    for (const QByteArray &bytes : notAProfile) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        QDir().mkpath(QFileInfo(CCommandBarState::FileName()).absolutePath());
+        QFile profile(CCommandBarState::FileName());
+        EXPECT_TRUE(profile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        profile.write(bytes);
+        profile.close();
+
+        CSolvaneApp app;
+        EXPECT_TRUE(app.InitInstance());
+        if (!app.MainFrame())
+            continue;
+        EXPECT_TRUE(app.MainFrame()->close());
+        EXPECT_EQ(m_ui.MessageTexts(), QStringList());
+        EXPECT_TRUE(ReadAll(CCommandBarState::FileName()).startsWith("[CommandBars]"))
+            << ReadAll(CCommandBarState::FileName()).toStdString();
+    }
+}
+
+// A settings, layout or command bars' file far larger than any the program
+// writes, there at the start or put there while the program runs: the
+// window comes at once, the close is quick, and its one box names each file
+// with the reason. Every file keeps its size: none is replaced.
+TEST_F(FrameFixture, AHugeSettingsFileIsNotReadAndIsNamedAtTheClose)
+{
+    const QStringList paths = {CCommandBarState::FileName(), LayoutPath(), SettingsPath()};
+    constexpr qint64 huge = qint64(1) << 30;
+    // A bound for a loaded machine: nothing of the files is read.
+    constexpr qint64 quickMs = 5000;
+    const auto makeHuge = [&] {
+        for (const QString &path : paths) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            // Zeros that the file system need not store.
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(huge)) << path.toStdString();
+        }
+    };
+    for (const bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart ? "there at the start" : "put there while the program runs");
+        for (const QString &path : paths)
+            QFile::remove(path);
+        if (atStart)
+            makeHuge();
+        QElapsedTimer timer;
+        timer.start();
+        CSolvaneApp app;
+        EXPECT_TRUE(app.InitInstance());
+        EXPECT_LT(timer.elapsed(), quickMs) << "the start";
+        if (!app.MainFrame())
+            continue;
+        EXPECT_TRUE(app.MainFrame()->isVisible());
+        if (!atStart)
+            makeHuge();
+
+        const qsizetype boxes = m_ui.Messages().size();
+        timer.restart();
+        EXPECT_TRUE(app.MainFrame()->close());
+        EXPECT_LT(timer.elapsed(), quickMs) << "the close";
+        EXPECT_EQ(m_ui.Messages().size(), boxes + 1);
+        const MessageRequest box = m_ui.Messages().value(boxes);
+        EXPECT_EQ(box.caption, "Error");
+        const QStringList named = box.text.split("\n\n");
+        EXPECT_EQ(named.size(), paths.size()) << box.text.toStdString();
+        for (qsizetype i = 0; i < qMin(named.size(), paths.size()); ++i) {
+            EXPECT_TRUE(named[i].startsWith("Could not save '" + paths[i] + "':\n"))
+                << named[i].toStdString();
+            EXPECT_TRUE(named[i].contains(QStringLiteral("It is %1 bytes long").arg(huge)))
+                << named[i].toStdString();
+        }
+        for (const QString &path : paths)
+            EXPECT_EQ(QFileInfo(path).size(), huge) << path.toStdString();
+    }
+    for (const QString &path : paths)
+        QFile::remove(path);
 }

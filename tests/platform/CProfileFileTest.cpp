@@ -1,4 +1,5 @@
 #include "platform/CProfileFile.h"
+#include "model/CRegularFile.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPrinters.h"
 
@@ -151,6 +152,78 @@ TEST_F(ProfileFileTest, RefusesWhatCannotBeStoredOnOneLine)
     EXPECT_FALSE(m_ini.WriteString("Pro]ject", "k", "x"));
     EXPECT_FALSE(m_ini.WriteString("", "k", "x"));
     EXPECT_EQ(m_ini.GetString("Project", "project"), "old");
+}
+
+// What the file holds as a value reads back as written; what it does not
+// is refused, by the check the forms ask and by the writer alike, with the
+// character and its position named and the key left as it was.
+TEST_F(ProfileFileTest, ValuesItCannotHoldAreRefusedWithTheCharacterNamed)
+{
+    const struct {
+        const char *name;
+        QString value;
+        QString named; // empty: held
+    } cases[] = {
+        {"line feed", QStringLiteral("HALL\nEAST"), QStringLiteral("its line feed (U+000A) at position 5")},
+        {"carriage return", QStringLiteral("HALL\rEAST"),
+         QStringLiteral("its carriage return (U+000D) at position 5")},
+        {"after a pair", QStringLiteral("\U0001F600\n"),
+         QStringLiteral("its line feed (U+000A) at position 2")},
+        {"lone high half", QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b"),
+         QStringLiteral("its unpaired surrogate (U+D83D) at position 2")},
+        {"lone low half", QChar(0xDE00) + QStringLiteral("b"),
+         QStringLiteral("its unpaired surrogate (U+DE00) at position 1")},
+        {"next line", QStringLiteral("a\u0085b"), QString()},
+        {"line separator", QStringLiteral("a\u2028b"), QString()},
+        {"a pair", QStringLiteral("a\U0001F600b"), QString()},
+        {"nul, tab, form feed", QStringLiteral("a") + QChar(0) + QStringLiteral("\t\fb"), QString()},
+        {"byte order mark", QStringLiteral("\uFEFFa"), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(m_ini.WriteString("Debug", "dhcp_name", "kept"));
+        QString checked;
+        QString written;
+        EXPECT_EQ(CProfileFile::CheckValue(c.value, &checked), c.named.isEmpty());
+        EXPECT_EQ(m_ini.WriteString("Debug", "dhcp_name", c.value, &written), c.named.isEmpty());
+        if (c.named.isEmpty()) {
+            EXPECT_EQ(CProfileFile(m_ini.Path()).GetString("Debug", "dhcp_name"), c.value);
+            continue;
+        }
+        EXPECT_TRUE(checked.contains("cannot be stored in the settings file: " + c.named))
+            << checked.toStdString();
+        EXPECT_FALSE(checked.contains(u'\n') || checked.contains(u'\r')) << "the box keeps one line";
+        EXPECT_EQ(written, "The value of \"dhcp_name\" in [Debug] was not written: " + checked);
+        EXPECT_EQ(CProfileFile(m_ini.Path()).GetString("Debug", "dhcp_name"), "kept");
+    }
+}
+
+// The file is written a few hundred bytes long. One larger than the bound
+// is not read, and not written over: it keeps every byte, and each write,
+// one at a time or in a batch, says why it was refused.
+TEST_F(ProfileFileTest, AFileLargerThanTheBoundIsNeitherReadNorReplaced)
+{
+    QByteArray text = "[Window]\nleft=5\n;";
+    text += QByteArray(CRegularFile::KeptFileLimit - text.size() - 1, ' ') + '\n';
+    WriteRaw(text);
+    EXPECT_EQ(m_ini.GetInt("Window", "left", -1), 5) << "a file of the bound is read";
+
+    text += ' ';
+    WriteRaw(text);
+    EXPECT_EQ(m_ini.GetInt("Window", "left", -1), -1);
+    QString single;
+    EXPECT_FALSE(m_ini.WriteInt("Window", "top", 1, &single));
+    QString batched;
+    {
+        CProfileFile::Batch batch(m_ini);
+        EXPECT_EQ(m_ini.GetInt("Window", "left", -1), -1);
+        EXPECT_TRUE(m_ini.WriteInt("Window", "top", 1)) << "held, not yet written";
+        EXPECT_FALSE(batch.Commit(&batched));
+    }
+    const QString reason = QStringLiteral("It is %1 bytes long").arg(text.size());
+    EXPECT_TRUE(single.contains(reason)) << single.toStdString();
+    EXPECT_EQ(batched, single);
+    EXPECT_TRUE(ReadRaw() == text) << "the file is kept byte for byte";
 }
 
 TEST_F(ProfileFileTest, UnwritableFolderFailsQuietly)

@@ -1,3 +1,4 @@
+#include "model/CRegularFile.h"
 #include "platform/CDockPaneManager.h"
 #include "platform/CPaneLayoutFile.h"
 #include "platform/CPaneTitleBar.h"
@@ -196,6 +197,34 @@ TEST_F(DockPaneTest, LayoutFileKeepsOtherLayoutsAndRefusesDamage)
     ASSERT_TRUE(file.Save("EditorLayout", "four"));
     EXPECT_EQ(file.Load("EditorLayout"), QByteArray("four"));
     EXPECT_FALSE(CPaneLayoutFile(m_dir.filePath("no/such/folder.xml")).Save("EditorLayout", "x"));
+}
+
+// The file is written a few KB long. One larger than the bound is not read,
+// and the save keeps it, saying why.
+TEST_F(DockPaneTest, ALayoutFileLargerThanTheBoundIsNeitherReadNorReplaced)
+{
+    CPaneLayoutFile file(LayoutPath());
+    ASSERT_TRUE(file.Save("EditorLayout", "three"));
+    QFile raw(LayoutPath());
+    ASSERT_TRUE(raw.open(QIODevice::ReadWrite));
+    QByteArray text = raw.readAll();
+    text += QByteArray(CRegularFile::KeptFileLimit - text.size(), '\n');
+    ASSERT_TRUE(raw.seek(0));
+    raw.write(text);
+    raw.close();
+    EXPECT_EQ(file.Load("EditorLayout"), QByteArray("three")) << "a file of the bound is read";
+
+    ASSERT_TRUE(raw.open(QIODevice::Append));
+    raw.write("\n");
+    raw.close();
+    text += '\n';
+    EXPECT_FALSE(file.Load("EditorLayout").has_value());
+    QString reason;
+    EXPECT_FALSE(file.Save("EditorLayout", "four", &reason));
+    EXPECT_TRUE(reason.contains(QStringLiteral("It is %1 bytes long").arg(text.size())))
+        << reason.toStdString();
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(raw.readAll() == text) << "the file is kept byte for byte";
 }
 
 // A disk that fills up while the layout file is rewritten: the save says it

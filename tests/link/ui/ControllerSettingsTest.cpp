@@ -143,3 +143,47 @@ TEST(ControllerSettingsTest, ADhcpNameWithACharacterAbove255IsReadAsTheDefault)
         EXPECT_EQ(ReadKey("dhcp_name", c.written.toUtf8()).dhcp_name, c.read);
     }
 }
+
+// Every text key the file cannot hold on one line is left as it was, and
+// each is named with its reason, for the box of the window's close; the
+// other keys are written all the same.
+TEST(ControllerSettingsTest, EveryTextTheFileCannotHoldIsNamedAndTheRestWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Solvane.ini");
+    WriteAll(path, "[Debug]\nmaster=old master\nmac=001122334455\naddress=10.0.0.1\ndhcp_name=Old-Box\n");
+    CControllerSettings settings;
+    settings.Read(CProfileFile(path));
+    settings.port = 4998;
+    settings.master = "QH\nTR7700";
+    settings.mac = "00AA\r11BB22CC";
+    settings.address = "10.0.0.2\r\n";
+    settings.dhcp_name = "HALL\nEAST";
+    CProfileFile file(path);
+    QStringList refusals;
+    EXPECT_FALSE(settings.Write(file, &refusals));
+    ASSERT_EQ(refusals.size(), 4) << refusals.join('\n').toStdString();
+    const char *keys[] = {"master", "mac", "address", "dhcp_name"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(keys[i]);
+        EXPECT_TRUE(refusals[i].contains(QStringLiteral("\"%1\" in [Debug]").arg(keys[i])))
+            << refusals[i].toStdString();
+        EXPECT_TRUE(refusals[i].contains("cannot be stored in the settings file"))
+            << refusals[i].toStdString();
+    }
+    CControllerSettings again;
+    again.Read(CProfileFile(path));
+    EXPECT_EQ(again.port, 4998);
+    EXPECT_EQ(again.master, "old master");
+    EXPECT_EQ(again.mac, "001122334455");
+    EXPECT_EQ(again.address, "10.0.0.1");
+    EXPECT_EQ(again.dhcp_name, "Old-Box");
+
+    settings.master = "QH-TR7700";
+    settings.mac = "00AA11BB22CC";
+    settings.address = "10.0.0.2";
+    settings.dhcp_name = "HALL-EAST";
+    refusals.clear();
+    EXPECT_TRUE(settings.Write(file, &refusals));
+    EXPECT_TRUE(refusals.isEmpty());
+}

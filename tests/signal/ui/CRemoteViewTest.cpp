@@ -3,6 +3,8 @@
 #include "tests/support/NamedPipe.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -146,4 +148,25 @@ TEST_F(RemoteViewTest, TheShippedPictureShowsItsKeys)
                                                 {{220, 110}, QColor(200, 40, 40)},
                                                 {{156, 560}, QColor(38, 110, 200)},
                                                 {{125, 903}, QColor(40, 160, 70)}});
+}
+
+// The picture is a few hundred KB. A file larger than the bound is not
+// read: a picture padded past it shows none, one padded to it is shown, and
+// a huge file leaves the view made at once.
+TEST_F(RemoteViewTest, AFileLargerThanTheBoundShowsNoPicture)
+{
+    WritePicture(Quarters(CRemoteView::SurfaceWidth, CRemoteView::SurfaceHeight));
+    QFile file(m_folder.filePath(CRemoteView::PictureFileName()));
+    // Zeros after the picture's end, which the file system need not store.
+    ASSERT_TRUE(file.resize(CRemoteView::PictureFileLimit));
+    EXPECT_TRUE(CRemoteView().HasPicture()) << "a file of the bound is read";
+    ASSERT_TRUE(file.resize(CRemoteView::PictureFileLimit + 1));
+    EXPECT_FALSE(CRemoteView().HasPicture());
+
+    ASSERT_TRUE(file.resize(qint64(1) << 30));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(CRemoteView().HasPicture());
+    // A bound for a loaded machine: nothing of the file is read.
+    EXPECT_LT(timer.elapsed(), 2000);
 }
