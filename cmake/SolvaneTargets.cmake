@@ -48,11 +48,21 @@ function(solvane_test name dir)
         target_link_libraries(${name} PRIVATE ${ARG_LINK} solvane_test_main GTest::gtest GTest::gmock)
     endif()
     target_compile_definitions(${name} PRIVATE SOLVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        # The discovered tests take only the first entry of an environment
-        # list, so this holds one variable; the sanitizers' own defaults
-        # (leak checking on) are what the tests run with.
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                   TIMEOUT 120)
+    # The cases run in a few processes a folder, each taking every n-th case
+    # (GoogleTest's shards), rather than in a process of their own: a widget
+    # test's process takes 0.4 s to start under the sanitizers, which over
+    # some 1,400 cases cost more than the cases themselves. A shard for about
+    # every eight test files keeps both cores busy to the end.
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(LENGTH sources files)
+    math(EXPR shards "(${files} + 7) / 8")
+    math(EXPR last "${shards} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${name}.${shard} COMMAND ${name})
+        # The sanitizers' own defaults (leak checking on) are what the tests
+        # run with.
+        set_tests_properties(${name}.${shard} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}"
+            TIMEOUT 900)
+    endforeach()
 endfunction()

@@ -76,6 +76,10 @@ TEST_F(ProgramStart, SavePastTheFileSizeLimitIsReportedAndTheProgramLivesOn)
     child.setArguments({QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(ChildFolderVariable, Folder());
+    // The child runs this one case, whichever shard of the cases this
+    // process runs.
+    environment.remove("GTEST_TOTAL_SHARDS");
+    environment.remove("GTEST_SHARD_INDEX");
     child.setProcessEnvironment(environment);
     child.setChildProcessModifier([] {
         // What this process has set is inherited across exec: the child
