@@ -6,6 +6,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -77,14 +78,14 @@ QString QuoteIfNeeded(const QString &value)
     return value;
 }
 
-bool FitsOnOneLine(const QString &text)
-{
-    return !text.contains(u'\n') && !text.contains(u'\r');
-}
-
 bool IsLineBreak(QChar c)
 {
     return c == u'\n' || c == u'\r';
+}
+
+bool FitsOnOneLine(const QString &text)
+{
+    return std::none_of(text.begin(), text.end(), IsLineBreak);
 }
 
 // A character of a value that the file cannot hold: what it is called, and
