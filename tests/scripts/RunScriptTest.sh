@@ -6,7 +6,15 @@
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+mounts=()
+cleanup() {
+    local m
+    for m in "${mounts[@]}"; do
+        umount -l "$m" || true
+    done
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
 failures=0
 check() { # description, command...
     local what=$1
@@ -16,27 +24,36 @@ check() { # description, command...
         failures=$((failures + 1))
     fi
 }
+lines() { # file: the number of lines
+    wc -l <"$1"
+}
+fails() { # command...
+    ! "$@"
+}
 
 repo=$tmp/repo
 mkdir -p "$repo/scripts" "$tmp/stubs" "$tmp/home"
 cp "$scripts/run.sh" "$scripts/install-deps.sh" "$scripts/place-program.sh" "$repo/scripts/"
 
-# Every package is there already.
+# Every package is there already. The stand-ins name their shell outright:
+# each run asks for a dozen packages, and the test makes many runs.
 cat >"$tmp/stubs/dpkg-query" <<'STUB'
-#!/usr/bin/env bash
+#!/bin/sh
 printf 'install ok installed'
 STUB
-printf '#!/usr/bin/env bash\necho "apt-get was run" >&2; exit 1\n' >"$tmp/stubs/apt-get"
-# The build leaves an editor of the given version in build/release/app/. The
-# editor writes down where it runs, and saves a library and its settings
-# beside itself, as the real one does in its program folder.
+printf '#!/bin/bash\necho "apt-get was run" >&2; exit 1\n' >"$tmp/stubs/apt-get"
+# The build writes down that it ran and leaves an editor of the given version
+# in build/release/app/. The editor writes down where it runs, and saves a
+# library and its settings beside itself, as the real one does in its program
+# folder.
 cat >"$tmp/stubs/cmake" <<'STUB'
-#!/usr/bin/env bash
+#!/bin/bash
+echo "cmake $*" >>"$SOLVANE_STUB_BUILDS"
 [ "$1" = --build ] || exit 0
 app=$2/app
 mkdir -p "$app"
 cat >"$app/solvane" <<EDITOR
-#!/usr/bin/env bash
+#!/bin/bash
 folder=\$(cd "\$(dirname "\$(readlink -f "\$0")")" && pwd -P)
 echo "version ${SOLVANE_STUB_VERSION} in \$folder" >>"\$SOLVANE_STUB_LOG"
 mkdir -p "\$folder/Library/User"
@@ -49,8 +66,11 @@ STUB
 chmod +x "$tmp/stubs/"*
 
 run() { # version
-    SOLVANE_STUB_VERSION=$1 SOLVANE_STUB_LOG=$tmp/log HOME=$tmp/home PATH="$tmp/stubs:$PATH" \
-        QT_QPA_PLATFORM=offscreen bash "$repo/scripts/run.sh" >"$tmp/out" 2>&1
+    SOLVANE_STUB_VERSION=$1 SOLVANE_STUB_LOG=$tmp/log SOLVANE_STUB_BUILDS=$tmp/builds HOME=$tmp/home \
+        PATH="$tmp/stubs:$PATH" QT_QPA_PLATFORM=offscreen bash "$repo/scripts/run.sh" >"$tmp/out" 2>&1
+}
+run_with() { # env arguments...: runs the first command with only those set for it
+    env "$@" bash "$repo/scripts/run.sh" >"$tmp/out" 2>&1
 }
 
 program=$tmp/home/Solvane
@@ -89,6 +109,52 @@ check "the user's picture stays" grep -qx "my remote" "$program/Remote_ButtonCom
 rm -rf "$repo/build"
 check "the editor starts again without a build" env SOLVANE_STUB_LOG="$tmp/log" "$program/solvane"
 check "it runs in ~/Solvane" test "$(tail -n 1 "$tmp/log")" = "version 2 in $(cd "$program" && pwd -P)"
+
+# What keeps ~/Solvane from being the program folder is said in one line,
+# before the build.
+home=$tmp/plain
+mkdir -p "$home"
+echo "a file of the user's" >"$home/Solvane"
+readonly_home=$tmp/readonly
+mkdir -p "$readonly_home/Solvane"
+readonly_way=
+if mount -t tmpfs -o ro,size=64k tmpfs "$readonly_home/Solvane" 2>/dev/null; then
+    mounts+=("$readonly_home/Solvane")
+    readonly_way=mount
+elif [ "$(id -u)" != 0 ]; then
+    chmod a-w "$readonly_home/Solvane"
+    readonly_way=mode
+else
+    echo "SKIPPED: a ~/Solvane that cannot be written to: as root it takes a read-only mount, which is not allowed here" >&2
+fi
+for case in "HOME unset" "HOME empty" "a file for the folder" "a folder that cannot be written to"; do
+    rm -f "$tmp/builds"
+    environment=(SOLVANE_STUB_BUILDS="$tmp/builds" PATH="$tmp/stubs:$PATH" QT_QPA_PLATFORM=offscreen)
+    case $case in
+    "HOME unset")
+        said=HOME
+        environment=(-u HOME "${environment[@]}")
+        ;;
+    "HOME empty")
+        said=HOME
+        environment+=(HOME=)
+        ;;
+    "a file for the folder")
+        said=$home/Solvane
+        environment+=(HOME="$home")
+        ;;
+    "a folder that cannot be written to")
+        [ -n "$readonly_way" ] || continue
+        said=$readonly_home/Solvane
+        environment+=(HOME="$readonly_home")
+        ;;
+    esac
+    check "a run with $case fails" fails run_with "${environment[@]}"
+    check "a run with $case says so in one line" test "$(lines "$tmp/out")" = 1
+    check "a run with $case names it" grep -qF "$said" "$tmp/out"
+    check "a run with $case stops before the build" test ! -s "$tmp/builds"
+done
+check "the file where ~/Solvane should be stays" grep -qx "a file of the user's" "$home/Solvane"
 
 if ((failures)); then
     cat "$tmp/out" >&2
