@@ -117,3 +117,34 @@ TEST_F(KeptFilesClose, TheUsersLinesInTheSettingsComeBackByteForByte)
             << c.after.toHex().toStdString();
     }
 }
+
+// The command bars' profile holds the program's other groups and the
+// user's. A byte-order mark, a "#" note or a line that is no key is read
+// past by the settings, which read every key of such a file: it is a
+// profile, and the close writes its own group and leaves every other byte.
+TEST_F(KeptFilesClose, TheOtherGroupsOfTheProfileComeBackByteForByte)
+{
+    QByteArray settings;
+    QByteArray own;
+    WrittenAlone(settings, own);
+    const QByteArray other = "[Other]\nkept=1\n";
+    const struct {
+        const char *name;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"a byte-order mark", ByteOrderMark + own + "\n" + other, {}},
+        {"a note", "# note\n" + own + "\n" + other, {}},
+        {"a group in Latin-1 before the program's", "[Other]\nkept=caf\xE9 \xFF\r\n\n" + own, {}},
+        {"a line of no key and no group of the program's", "note\n" + other, "note\n" + other + "\n" + own},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(ProfilePath(), c.before);
+        StartAndClose();
+        EXPECT_EQ(m_ui.MessageTexts(), QStringList());
+        const QByteArray after = c.after.isEmpty() ? c.before : c.after;
+        EXPECT_TRUE(ReadAll(ProfilePath()) == after) << ReadAll(ProfilePath()).toStdString() << "\n"
+                                                     << after.toStdString();
+    }
+}
