@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QIODevice>
 #include <QKeySequence>
 #include <QSettings>
 #include <QStandardPaths>
@@ -74,8 +73,7 @@ bool CCommandBarState::Save(const CRibbonBar &ribbon, const CAcceleratorTable &k
         return false;
     // The first profile makes its folder, as a settings object would.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return SaveFile::Replace(
-        path, [&bytes](QIODevice &file) { return SaveFile::WriteAll(file, *bytes); }, error);
+    return SaveFile::ReplaceKept(path, *bytes, error);
 }
 
 bool CCommandBarState::Load(CRibbonBar &ribbon, CAcceleratorTable &keys) const

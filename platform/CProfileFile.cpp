@@ -326,7 +326,7 @@ CProfileLines CProfileFile::ReadLines(QString *unread) const
 
 bool CProfileFile::WriteLines(const CProfileLines &lines, QString *error) const
 {
-    const QByteArray bytes = lines.Bytes();
-    return SaveFile::Replace(
-        m_path, [&bytes](QIODevice &file) { return SaveFile::WriteAll(file, bytes); }, error);
+    // A file longer than the bound would hold none of the settings from the
+    // next start on: the file on disk is kept instead.
+    return SaveFile::ReplaceKept(m_path, lines.Bytes(), error);
 }

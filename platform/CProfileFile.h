@@ -39,10 +39,11 @@ public:
 
     // Replaces the key's value in place (a line that already holds it stays
     // as it is), or adds the key at the end of its section, or adds the
-    // section at the end of the file. False when the file cannot be written
-    // or a name or the value cannot be stored in it, which leaves the key as
-    // it was; error (when given) then says why, naming the key. A file that
-    // is there but cannot be read (it is larger than any this program
+    // section at the end of the file. False when the file cannot be written,
+    // when it would grow past what a start reads (CRegularFile::KeptFileLimit),
+    // or when a name or the value cannot be stored in it, which leaves the
+    // key as it was; error (when given) then says why, naming the key. A file
+    // that is there but cannot be read (it is larger than any this program
     // writes, say) reads as no file and is never written over.
     bool WriteString(const QString &section, const QString &key, const QString &value,
                      QString *error = nullptr);
@@ -73,8 +74,8 @@ public:
         Batch &operator=(const Batch &) = delete;
 
         // Rewrites the file when a write is held; false when it cannot be
-        // written, which leaves the old file byte for byte, and error (when
-        // given) then says why.
+        // written, or would grow past what a start reads, which leaves the
+        // old file byte for byte, and error (when given) then says why.
         bool Commit(QString *error = nullptr);
 
     private:

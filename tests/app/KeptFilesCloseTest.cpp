@@ -118,6 +118,55 @@ TEST_F(KeptFilesClose, TheUsersLinesInTheSettingsComeBackByteForByte)
     }
 }
 
+// Files of the very size a start reads, with a long line of the user's: the
+// start reads them, and a close that would make one longer keeps it as it
+// is and names it in its one box, with why, so that the next start reads
+// it too. A close that adds nothing writes the file as it was.
+TEST_F(KeptFilesClose, ACloseNeverWritesAFilePastWhatTheNextStartReads)
+{
+    QByteArray own;
+    QByteArray profile;
+    WrittenAlone(own, profile);
+    const auto filled = [](const QByteArray &head, const QByteArray &tail) {
+        return head + QByteArray(CRegularFile::KeptFileLimit - head.size() - tail.size(), 'x') + tail;
+    };
+    // Another layout than the program's, as long as base64 lets it be, and
+    // line feeds after it to the bound.
+    const QByteArray layoutHead = "<PaneLayouts>\n<Layout Name=\"Mine\">";
+    const QByteArray layoutTail = "</Layout>\n</PaneLayouts>\n";
+    const qsizetype room = CRegularFile::KeptFileLimit - layoutHead.size() - layoutTail.size();
+    const QByteArray layout =
+        layoutHead + QByteArray(room - room % 4, 'A') + layoutTail + QByteArray(room % 4, '\n');
+    const QByteArray files[] = {filled("[Other]\nkept=", "\n"), layout, filled("[Mine]\nnote=", "\n")};
+    const QStringList paths = {ProfilePath(), LayoutPath(), SettingsPath()};
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        Write(paths[i], files[i]);
+    StartAndClose();
+    ASSERT_EQ(m_ui.Messages().size(), 1);
+    EXPECT_EQ(m_ui.Messages()[0].caption, "Error");
+    const QStringList named = m_ui.Messages()[0].text.split("\n\n");
+    EXPECT_EQ(named.size(), paths.size()) << m_ui.Messages()[0].text.toStdString();
+    const QString bound =
+        QStringLiteral("bytes long, more than the %1 bytes it is read with at the start: it was "
+                       "not written, and is kept as it is.")
+            .arg(CRegularFile::KeptFileLimit);
+    for (qsizetype i = 0; i < qMin(named.size(), paths.size()); ++i) {
+        SCOPED_TRACE(paths[i].toStdString());
+        EXPECT_TRUE(named[i].startsWith("Could not save '" + paths[i] + "':\nWritten, it would be "))
+            << named[i].toStdString();
+        EXPECT_TRUE(named[i].endsWith(bound)) << named[i].toStdString();
+        EXPECT_TRUE(ReadAll(paths[i]) == files[i]) << "kept byte for byte";
+    }
+
+    QFile::remove(ProfilePath());
+    QFile::remove(LayoutPath());
+    const QByteArray full = filled(own + "\n[Mine]\nnote=", "\n");
+    Write(SettingsPath(), full);
+    StartAndClose();
+    EXPECT_EQ(m_ui.Messages().size(), 1) << "no box of its own";
+    EXPECT_TRUE(ReadAll(SettingsPath()) == full);
+}
+
 // The command bars' profile holds the program's other groups and the
 // user's. A byte-order mark, a "#" note or a line that is no key is read
 // past by the settings, which read every key of such a file: it is a
