@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -133,11 +134,18 @@ int FuzzPaneLayoutFile(const std::uint8_t *data, std::size_t size)
     const std::optional<QByteArray> before = file.Load(kLayoutName);
 
     const QByteArray other("\x00\xff other layout", 16);
-    // A file larger than any layout is kept as it is, not saved over.
-    const bool saved = file.Save(kOtherLayoutName, other);
-    Check(saved == (size <= std::size_t(CRegularFile::KeptFileLimit)), "a layout can be saved");
-    if (!saved)
+    // A file larger than any layout is kept as it is, not saved over, and so
+    // is one that the save would make larger than that.
+    QString reason;
+    const bool saved = file.Save(kOtherLayoutName, other, &reason);
+    Check(saved || size > std::size_t(CRegularFile::KeptFileLimit) || !reason.isEmpty(),
+          "a layout can be saved");
+    if (!saved) {
+        const CRegularFile::Contents kept = CRegularFile::ReadWhole(path, std::numeric_limits<qint64>::max());
+        Check(kept.bytes == QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)),
+              "a layout file that is not saved over stays as it was");
         return 0;
+    }
     Check(file.Load(kOtherLayoutName) == other, "a saved layout reads back");
     if (before)
         Check(file.Load(kLayoutName) == before, "saving one layout keeps the others");

@@ -125,6 +125,14 @@ QString CRegularFile::TooLarge(qint64 size, qint64 limit)
         .arg(limit);
 }
 
+QString CRegularFile::TooLargeToWrite(qint64 size, qint64 limit)
+{
+    return QStringLiteral("Written, it would be %1 bytes long, more than the %2 bytes it is read with at the "
+                          "start: it was not written, and is kept as it is.")
+        .arg(size)
+        .arg(limit);
+}
+
 bool CRegularFile::MayReplace(const QString &path, QString *error)
 {
     struct stat status {

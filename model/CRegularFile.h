@@ -62,6 +62,10 @@ public:
     // Why a file of size bytes is not read by a reader that takes at most
     // limit.
     static QString TooLarge(qint64 size, qint64 limit);
+    // Why a file that would be written size bytes long is not written when
+    // its reader takes at most limit: from the next start on it would not
+    // be read at all.
+    static QString TooLargeToWrite(qint64 size, qint64 limit);
 
     // The status of the file at path, looked at without opening it; the
     // reason (when it is not Yes) goes to error.

@@ -218,3 +218,11 @@ bool SaveFile::Replace(const QString &path, const std::function<bool(QIODevice &
         return Discard(file, error);
     return Commit(file, error);
 }
+
+bool SaveFile::ReplaceKept(const QString &path, const QByteArray &bytes, QString *error)
+{
+    if (bytes.size() > CRegularFile::KeptFileLimit)
+        return Fail(error, CRegularFile::TooLargeToWrite(bytes.size(), CRegularFile::KeptFileLimit));
+    return Replace(
+        path, [&bytes](QIODevice &file) { return WriteAll(file, bytes); }, error);
+}

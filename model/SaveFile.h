@@ -61,6 +61,12 @@ bool Commit(QSaveFile &file, QString *error = nullptr, const ReplaceCheck &check
 // Open, write, commit. write returns false when a write failed.
 bool Replace(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error = nullptr);
 
+// Replace with bytes, for a file the program keeps beside itself: bytes
+// longer than its readers take (CRegularFile::KeptFileLimit) are refused
+// with the reason, as the next start would not read them, and the old file
+// stays.
+bool ReplaceKept(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
 // Where a test stands in for another program writing the target: called
 // with the target's path once the temporary file is whole, before the lock
 // is taken or anything is asked of it, and again once the file is in place

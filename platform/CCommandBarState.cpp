@@ -4,8 +4,10 @@
 #include "model/SaveFile.h"
 #include "platform/CAcceleratorTable.h"
 #include "platform/CRibbonBar.h"
+#include "platform/CSettingsGroup.h"
 
-#include <QIODevice>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QSettings>
 #include <QStandardPaths>
@@ -19,29 +21,14 @@ const QString KeyKey = QStringLiteral("key");
 const QString CommandKey = QStringLiteral("command");
 
 // Whether a settings object may be given the file at path: it reads the
-// file whole, when it is made and again as it writes, so nothing but a
-// regular file of at most the bound, or no file, may be there. A named pipe
-// would hold the window in its open() until someone wrote to it, a huge file
-// for as long as reading it takes. False, with the reason, for anything
-// else.
-bool MayBeRead(const QString &path, QString *reason)
+// file whole as it is made, so nothing but a regular file of at most the
+// bound, or no file, may be there. A named pipe would hold the window in its
+// open() until someone wrote to it, a huge file for as long as reading it
+// takes.
+bool MayBeRead(const QString &path)
 {
-    const CRegularFile::Contents contents = CRegularFile::ReadWhole(path, CRegularFile::KeptFileLimit);
-    if (contents.found != CRegularFile::Contents::Found::Unusable)
-        return true;
-    if (reason)
-        *reason = contents.reason;
-    return false;
-}
-
-// True when the file at path, or its absence, reads as a profile.
-bool ReadsAsProfile(const QString &path)
-{
-    const QSettings settings(path, QSettings::IniFormat);
-    // The keys are read section by section as they are asked for; asking for
-    // all of them reads the whole file.
-    settings.allKeys();
-    return settings.status() == QSettings::NoError;
+    return CRegularFile::ReadWhole(path, CRegularFile::KeptFileLimit).found !=
+           CRegularFile::Contents::Found::Unusable;
 }
 
 } // namespace
@@ -59,42 +46,40 @@ QString CCommandBarState::FileName()
 
 bool CCommandBarState::Save(const CRibbonBar &ribbon, const CAcceleratorTable &keys, QString *error) const
 {
-    // The profile is read and rewritten whole: what cannot be read is kept.
+    // The profile is read once, whole: what cannot be read is kept.
     const QString path = FileName();
-    if (!MayBeRead(path, error))
+    const CRegularFile::Contents old = CRegularFile::ReadWhole(path, CRegularFile::KeptFileLimit);
+    if (old.found == CRegularFile::Contents::Found::Unusable) {
+        if (error)
+            *error = old.reason;
         return false;
-    // A settings object keeps the first error it meets, and reading a file
-    // that is no profile is one: its status would then say nothing of the
-    // write. Such a file holds nothing the command bars can use; it is
-    // emptied first, so that the status is the write's own.
-    const auto nothing = [](QIODevice &) { return true; };
-    if (!ReadsAsProfile(path) && !SaveFile::Replace(path, nothing, error))
-        return false;
-    QSettings settings(path, QSettings::IniFormat);
-    settings.remove(m_profileName);
-    settings.beginGroup(m_profileName);
-    settings.setValue(RibbonKey, ribbon.SaveState());
-    const QList<CAcceleratorTable::Entry> entries = keys.Entries();
-    settings.beginWriteArray(ShortcutsKey, int(entries.size()));
-    for (int i = 0; i < entries.size(); ++i) {
-        settings.setArrayIndex(i);
-        settings.setValue(KeyKey, QKeySequence(entries[i].key).toString(QKeySequence::PortableText));
-        settings.setValue(CommandKey, entries[i].commandId);
     }
-    settings.endArray();
-    settings.endGroup();
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return true;
-    if (error)
-        *error = QStringLiteral("The file could not be written.");
-    return false;
+    const auto fill = [&](QSettings &settings) {
+        settings.setValue(RibbonKey, ribbon.SaveState());
+        const QList<CAcceleratorTable::Entry> entries = keys.Entries();
+        settings.beginWriteArray(ShortcutsKey, int(entries.size()));
+        for (int i = 0; i < entries.size(); ++i) {
+            settings.setArrayIndex(i);
+            settings.setValue(KeyKey, QKeySequence(entries[i].key).toString(QKeySequence::PortableText));
+            settings.setValue(CommandKey, entries[i].commandId);
+        }
+        settings.endArray();
+    };
+    // The other groups are the program's other settings, or the user's:
+    // they keep their bytes. A file that reads as no profile at all holds
+    // nothing to keep, and is replaced.
+    const std::optional<QByteArray> bytes = CSettingsGroup::Rewrite(old.bytes, m_profileName, fill, error);
+    if (!bytes)
+        return false;
+    // The first profile makes its folder, as a settings object would.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return SaveFile::ReplaceKept(path, *bytes, error);
 }
 
 bool CCommandBarState::Load(CRibbonBar &ribbon, CAcceleratorTable &keys) const
 {
     const QString path = FileName();
-    if (!MayBeRead(path, nullptr))
+    if (!MayBeRead(path))
         return false;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(m_profileName);

@@ -22,8 +22,10 @@ public:
 
     // False, with the reason, when the profile cannot be written: something
     // other than a regular file is at its path, a file larger than any
-    // profile (which is kept as it is), or the write failed. A file there
-    // that does not read as a profile is replaced, as a success.
+    // profile (which is kept as it is), a profile that would grow past what
+    // a start reads (kept as well), or the write failed. Only this state's
+    // group is written: every other byte of the profile stays. A file there
+    // that reads as no profile at all is replaced, as a success.
     bool Save(const CRibbonBar &ribbon, const CAcceleratorTable &keys, QString *error = nullptr) const;
     // False when nothing was saved yet: the ribbon and keys stay as built.
     // Parts that cannot be read are skipped. A profile path that holds

@@ -64,8 +64,9 @@ bool CPaneLayoutFile::Save(const QString &name, const QByteArray &state, QString
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    return SaveFile::Replace(
-        m_path, [&text](QIODevice &file) { return SaveFile::WriteAll(file, text); }, error);
+    // A file longer than the bound would hold no layout from the next start
+    // on: the file on disk is kept instead.
+    return SaveFile::ReplaceKept(m_path, text, error);
 }
 
 std::optional<QList<CPaneLayoutFile::Entry>> CPaneLayoutFile::ReadAll(QString *unread) const

@@ -21,10 +21,10 @@ public:
 
     // Nothing when the file is missing, is not such a file or lacks the layout.
     std::optional<QByteArray> Load(const QString &name) const;
-    // False when the file cannot be written, or is there but cannot be read
-    // (it is larger than any layout file, say); the old file is then left
-    // byte for byte, and error (when given) says why. A file read but not
-    // understood is replaced.
+    // False when the file cannot be written, is there but cannot be read
+    // (it is larger than any layout file, say), or would grow past what a
+    // start reads; the old file is then left byte for byte, and error (when
+    // given) says why. A file read but not understood is replaced.
     bool Save(const QString &name, const QByteArray &state, QString *error = nullptr) const;
 
 private:

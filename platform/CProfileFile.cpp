@@ -4,8 +4,6 @@
 #include "model/SaveFile.h"
 #include "model/StorableText.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -120,12 +118,13 @@ struct Location {
     qsizetype lastEntry = -1;   // last non-blank line of the section
 };
 
-Location Find(const QStringList &lines, const QString &section, const QString &key)
+Location Find(const CProfileLines &lines, const QString &section, const QString &key)
 {
     Location where;
     bool inside = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const auto name = SectionName(lines[i])) {
+    for (qsizetype i = 0; i < lines.Size(); ++i) {
+        const QString &line = lines.Text(i);
+        if (const auto name = SectionName(line)) {
             if (inside)
                 break;
             inside = Same(*name, section);
@@ -137,29 +136,32 @@ Location Find(const QStringList &lines, const QString &section, const QString &k
         }
         if (!inside)
             continue;
-        if (!TrimBlanks(lines[i]).isEmpty())
+        if (!TrimBlanks(line).isEmpty())
             where.lastEntry = i;
-        const auto entry = SplitKeyLine(lines[i]);
+        const auto entry = SplitKeyLine(line);
         if (entry && where.keyLine < 0 && Same(entry->key, key))
             where.keyLine = i;
     }
     return where;
 }
 
-void SetValue(QStringList &lines, const QString &section, const QString &key, const QString &value)
+void SetValue(CProfileLines &lines, const QString &section, const QString &key, const QString &value)
 {
     const Location where = Find(lines, section, key);
     const QString stored = QuoteIfNeeded(value);
     if (where.keyLine >= 0) {
-        // Keep the key as it is spelt in the file.
-        lines[where.keyLine] = SplitKeyLine(lines[where.keyLine])->key + u'=' + stored;
+        const KeyLine entry = *SplitKeyLine(lines.Text(where.keyLine));
+        // A line that already reads as the value is left as it is, bytes
+        // and all; another gets the key as it is spelt in the file.
+        if (Unquote(entry.value) != value)
+            lines.Replace(where.keyLine, entry.key + u'=' + stored);
     } else if (where.sectionLine >= 0) {
-        lines.insert(where.lastEntry + 1, key + u'=' + stored);
+        lines.Insert(where.lastEntry + 1, key + u'=' + stored);
     } else {
-        if (!lines.isEmpty() && !TrimBlanks(lines.back()).isEmpty())
-            lines.append(QString());
-        lines.append(u'[' + section + u']');
-        lines.append(key + u'=' + stored);
+        if (!lines.IsEmpty() && !TrimBlanks(lines.Text(lines.Size() - 1)).isEmpty())
+            lines.Insert(lines.Size(), QString());
+        lines.Insert(lines.Size(), u'[' + section + u']');
+        lines.Insert(lines.Size(), key + u'=' + stored);
     }
 }
 
@@ -170,9 +172,9 @@ CProfileFile::CProfileFile(QString path) : m_path(std::move(path)) {}
 QString CProfileFile::GetString(const QString &section, const QString &key, const QString &def,
                                 int bufferSize) const
 {
-    const QStringList lines = ReadLines();
+    const CProfileLines lines = ReadLines();
     const Location where = Find(lines, section, key);
-    const QString value = where.keyLine < 0 ? def : Unquote(SplitKeyLine(lines[where.keyLine])->value);
+    const QString value = where.keyLine < 0 ? def : Unquote(SplitKeyLine(lines.Text(where.keyLine))->value);
     return value.left(qMax(0, bufferSize - 1));
 }
 
@@ -256,7 +258,7 @@ bool CProfileFile::WriteString(const QString &section, const QString &key, const
         return true;
     }
     QString unread;
-    QStringList lines = ReadLines(&unread);
+    CProfileLines lines = ReadLines(&unread);
     if (!unread.isEmpty()) {
         if (error)
             *error = unread;
@@ -289,7 +291,7 @@ bool CProfileFile::Batch::Commit(QString *error)
     if (!m_file)
         return true;
     CProfileFile &file = *std::exchange(m_file, nullptr);
-    const QStringList lines = *std::exchange(file.m_heldLines, std::nullopt);
+    const CProfileLines lines = *std::exchange(file.m_heldLines, std::nullopt);
     const QString unread = std::exchange(file.m_heldUnread, QString());
     if (!file.m_heldChanged)
         return true;
@@ -303,7 +305,7 @@ bool CProfileFile::Batch::Commit(QString *error)
     return file.WriteLines(lines, error);
 }
 
-QStringList CProfileFile::ReadLines(QString *unread) const
+CProfileLines CProfileFile::ReadLines(QString *unread) const
 {
     if (m_heldLines) {
         if (unread)
@@ -319,30 +321,12 @@ QStringList CProfileFile::ReadLines(QString *unread) const
         *unread = contents.reason;
     if (contents.found != CRegularFile::Contents::Found::Whole)
         return {};
-    QStringDecoder decode(QStringDecoder::Utf8);
-    QString text = decode(contents.bytes);
-    // Every mark is dropped, not just the first: the file is written without
-    // one, and reading it back must give the same lines.
-    while (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    QStringList lines = text.split(u'\n');
-    // Carriage returns at the end of a line, however many and with or without
-    // the line feed, belong to its line break: lines are written back ended by
-    // a line feed alone, and a value must read the same before and after.
-    for (QString &line : lines) {
-        while (line.endsWith(u'\r'))
-            line.chop(1);
-    }
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
+    return CProfileLines(contents.bytes);
 }
 
-bool CProfileFile::WriteLines(const QStringList &lines, QString *error) const
+bool CProfileFile::WriteLines(const CProfileLines &lines, QString *error) const
 {
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += (line + u'\n').toUtf8();
-    return SaveFile::Replace(
-        m_path, [&bytes](QIODevice &file) { return SaveFile::WriteAll(file, bytes); }, error);
+    // A file longer than the bound would hold none of the settings from the
+    // next start on: the file on disk is kept instead.
+    return SaveFile::ReplaceKept(m_path, lines.Bytes(), error);
 }

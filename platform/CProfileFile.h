@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/CProfileLines.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -15,6 +16,9 @@
 // "C:/My Files/a, b=c;d" is written as it is and read back unchanged. Values
 // with blanks at either end, or wrapped in a pair of quotes, are written inside
 // one more pair of double quotes, which the reader removes again.
+//
+// A rewrite changes only the lines of the keys it writes: every other line,
+// the user's own sections among them, keeps its bytes (see CProfileLines).
 class CProfileFile
 {
 public:
@@ -33,12 +37,14 @@ public:
     // missing or its value is empty.
     int GetInt(const QString &section, const QString &key, int def) const;
 
-    // Replaces the key's value in place, or adds the key at the end of its
-    // section, or adds the section at the end of the file. False when the file
-    // cannot be written or a name or the value cannot be stored in it, which
-    // leaves the key as it was; error (when given) then says why, naming the
-    // key. A file that is there but cannot be read (it is larger than any
-    // this program writes, say) reads as no file and is never written over.
+    // Replaces the key's value in place (a line that already holds it stays
+    // as it is), or adds the key at the end of its section, or adds the
+    // section at the end of the file. False when the file cannot be written,
+    // when it would grow past what a start reads (CRegularFile::KeptFileLimit),
+    // or when a name or the value cannot be stored in it, which leaves the
+    // key as it was; error (when given) then says why, naming the key. A file
+    // that is there but cannot be read (it is larger than any this program
+    // writes, say) reads as no file and is never written over.
     bool WriteString(const QString &section, const QString &key, const QString &value,
                      QString *error = nullptr);
     bool WriteInt(const QString &section, const QString &key, int value, QString *error = nullptr);
@@ -68,8 +74,8 @@ public:
         Batch &operator=(const Batch &) = delete;
 
         // Rewrites the file when a write is held; false when it cannot be
-        // written, which leaves the old file byte for byte, and error (when
-        // given) then says why.
+        // written, or would grow past what a start reads, which leaves the
+        // old file byte for byte, and error (when given) then says why.
         bool Commit(QString *error = nullptr);
 
     private:
@@ -83,13 +89,13 @@ public:
 private:
     // The file's lines; none when it is missing or cannot be read, and then
     // unread (when given) says why, or stays empty for a missing file.
-    QStringList ReadLines(QString *unread = nullptr) const;
-    bool WriteLines(const QStringList &lines, QString *error = nullptr) const;
+    CProfileLines ReadLines(QString *unread = nullptr) const;
+    bool WriteLines(const CProfileLines &lines, QString *error = nullptr) const;
 
     QString m_path;
     // The lines as a batch has left them, whether it changed them, and why
     // the file was not read when it was not.
-    std::optional<QStringList> m_heldLines;
+    std::optional<CProfileLines> m_heldLines;
     bool m_heldChanged = false;
     QString m_heldUnread;
 };

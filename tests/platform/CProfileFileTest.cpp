@@ -107,15 +107,16 @@ TEST_F(ProfileFileTest, WritesInPlaceAndKeepsForeignLines)
     ASSERT_TRUE(m_ini.WriteInt("Window", "left", 12));
     ASSERT_TRUE(m_ini.WriteInt("Window", "top", 3));
     ASSERT_TRUE(m_ini.WriteString("Debug", "mac", "00AA11BB22CC"));
-    EXPECT_EQ(ReadRaw(), "; written by hand\n[window]\nLEFT=12\nnote\ntop=3\n\n[Other]\nx=1\n\n"
-                         "[Debug]\nmac=00AA11BB22CC\n");
+    EXPECT_EQ(ReadRaw(),
+              "; written by hand\r\n[window]\r\nLEFT=12\r\nnote\r\ntop=3\r\n\r\n[Other]\r\nx=1\r\n\r\n"
+              "[Debug]\r\nmac=00AA11BB22CC\r\n");
     EXPECT_EQ(m_ini.GetInt("WINDOW", "Left", -1), 12);
     EXPECT_EQ(m_ini.GetInt("Other", "x", 0), 1);
 }
 
-// Written files end every line with a line feed alone; carriage returns that
-// end a line of a hand-made file must not turn up in, or drop out of, a value
-// once another key is written.
+// Carriage returns that end a line of a hand-made file belong to its break:
+// they must not turn up in, or drop out of, a value once another key is
+// written.
 TEST_F(ProfileFileTest, CarriageReturnsEndingALineKeepValuesAlike)
 {
     const struct {
@@ -133,6 +134,41 @@ TEST_F(ProfileFileTest, CarriageReturnsEndingALineKeepValuesAlike)
         EXPECT_TRUE(m_ini.WriteInt("Window", "left", 12));
         EXPECT_EQ(m_ini.GetString("Project", "project"), "C:/a b");
         EXPECT_EQ(m_ini.GetInt("Window", "left", -1), 12);
+    }
+}
+
+// A write changes the line of its key alone, or adds lines that end as the
+// line before them: every other byte stays, whatever encoding the user's
+// lines are in, and a key that already holds the value keeps its line.
+TEST_F(ProfileFileTest, LinesItDoesNotWriteKeepTheirBytes)
+{
+    const struct {
+        const char *name;
+        QByteArray before;
+        const char *section;
+        const char *key;
+        QString value;
+        QByteArray after;
+    } cases[] = {
+        {"a section in Latin-1", "[Mine]\nnote=caf\xE9 \xFF\n", "Window", "left", "1",
+         "[Mine]\nnote=caf\xE9 \xFF\n\n[Window]\nleft=1\n"},
+        {"the value already there", "[window]\r\nLEFT = 5\r\n", "Window", "left", "5",
+         "[window]\r\nLEFT = 5\r\n"},
+        {"no line break at the end", "[Debug]\nport=23", "Debug", "nlearn", "0",
+         "[Debug]\nport=23\nnlearn=0\n"},
+        {"a carriage return at the end", "[Debug]\nport=23\r", "Debug", "nlearn", "0",
+         "[Debug]\nport=23\r\nnlearn=0\r\n"},
+        {"the key's own line in Latin-1", "[Debug]\nmaster=\xE9\n[Mine]\nnote=\xE9\n", "Debug", "master",
+         QStringLiteral("\u00E9!"), "[Debug]\nmaster=\xC3\xA9!\n[Mine]\nnote=\xE9\n"},
+        {"byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF[Project]\nproject=x\n", "Project", "project", "y",
+         "\xEF\xBB\xBF\xEF\xBB\xBF[Project]\nproject=y\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRaw(c.before);
+        EXPECT_TRUE(m_ini.WriteString(c.section, c.key, c.value));
+        EXPECT_EQ(ReadRaw(), c.after);
+        EXPECT_EQ(m_ini.GetString(c.section, c.key), c.value);
     }
 }
 
