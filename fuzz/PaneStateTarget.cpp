@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QRect>
+#include <QScreen>
 
 using FuzzSupport::Check;
 
@@ -48,7 +49,9 @@ CDockPaneManager &Panes()
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         }
         auto *window = new QMainWindow;
-        window->resize(1280, 800);
+        // As the editor's window starts: no larger than its screen, since a
+        // state with docks beyond the screens is refused.
+        window->resize(QSize(1280, 800).boundedTo(QGuiApplication::primaryScreen()->availableSize()));
         window->setCentralWidget(new QWidget);
         auto *manager = new CDockPaneManager(window);
         for (const PaneShape &pane : kPanes)

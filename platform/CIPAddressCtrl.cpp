@@ -114,6 +114,16 @@ int CIPAddressCtrl::TypeDot(int i)
     return i;
 }
 
+// A line edit draws what an input method composes until an input method
+// event ends the composition. A commit typed here instead never reaches the
+// field, so the field is told first, before the typing can move the keyboard
+// to another field.
+void CIPAddressCtrl::EndComposition(int i)
+{
+    QInputMethodEvent ended;
+    QCoreApplication::sendEvent(m_fields[i], &ended);
+}
+
 void CIPAddressCtrl::TypeText(int i, const QString &text)
 {
     for (QChar c : text) {
@@ -227,6 +237,7 @@ bool CIPAddressCtrl::eventFilter(QObject *watched, QEvent *event)
         const QString commit = input->commitString();
         if (input->preeditString().isEmpty() && input->replacementLength() == 0 &&
             (commit.size() > 1 || (commit.size() == 1 && IsDot(commit[0])))) {
+            EndComposition(i);
             TypeText(i, commit);
             input->accept();
             return true;

@@ -44,6 +44,8 @@ private:
     bool OnFieldKey(int i, const QKeyEvent &key);
     // A dot typed in field i; the field that has the keyboard afterwards.
     int TypeDot(int i);
+    // Field i no longer draws the text an input method was composing.
+    void EndComposition(int i);
     // Text typed into field i as one key press a character.
     void TypeText(int i, const QString &text);
     // True when text held a dot and was taken as an address, or a part of

@@ -1,8 +1,12 @@
 #include "platform/DockStateCheck.h"
 
+#include "platform/ScreenFit.h"
+
 #include <QDataStream>
 #include <QSize>
 #include <QString>
+
+#include <algorithm>
 
 namespace
 {
@@ -15,6 +19,10 @@ constexpr quint8 kToolBarsMarkerEx = 0xfc;
 constexpr quint8 kSequenceMarker = 0xfc;
 constexpr quint8 kTabMarker = 0xfa;
 constexpr quint8 kWidgetMarker = 0xfb;
+// A pane's flag for a window of its own rather than a place in a dock area.
+constexpr quint8 kFloatingFlag = 0x2;
+// The size a pane has before it was ever laid out (one closed from the start).
+constexpr int kNotLaidOut = -1;
 // Left, right, top and bottom.
 constexpr int kAreaCount = 4;
 // Nesting of split and tabbed groups the frame could ever write; deeper is damage.
@@ -25,10 +33,17 @@ bool IsArea(int area)
     return area >= 0 && area < kAreaCount;
 }
 
+bool IsOrientation(quint8 orientation)
+{
+    return orientation == Qt::Horizontal || orientation == Qt::Vertical;
+}
+
 class StateReader
 {
 public:
-    explicit StateReader(const QByteArray &state) : m_stream(state) {}
+    // desktop: the longest width and height the frame, and so any of its
+    // docks, could have had on the screens there are.
+    StateReader(const QByteArray &state, QSize desktop) : m_stream(state), m_desktop(desktop) {}
 
     bool Read()
     {
@@ -52,6 +67,26 @@ public:
 private:
     bool Ok() const { return m_stream.status() == QDataStream::Ok; }
 
+    int Extent(Qt::Orientation along) const
+    {
+        return along == Qt::Horizontal ? m_desktop.width() : m_desktop.height();
+    }
+
+    // A width and height that a dock area, the central widget or a floating
+    // pane can have had.
+    bool FitsTheScreens(const QSize &size) const
+    {
+        return size.width() >= 0 && size.height() >= 0 && size.width() <= m_desktop.width() &&
+               size.height() <= m_desktop.height();
+    }
+
+    // A place and size along a row or column of docks, from the frame's edge:
+    // the far edge too lies within the screens.
+    bool FitsTheScreens(int pos, int size, Qt::Orientation along) const
+    {
+        return pos >= 0 && size >= kNotLaidOut && qint64(pos) + std::max(size, 0) <= Extent(along);
+    }
+
     bool ReadCount(int &count)
     {
         m_stream >> count;
@@ -67,7 +102,7 @@ private:
             int area = -1;
             QSize size;
             m_stream >> area >> size;
-            if (!Ok() || !IsArea(area) || !ReadGroup(0))
+            if (!Ok() || !IsArea(area) || !FitsTheScreens(size) || !ReadGroup(0))
                 return false;
         }
         QSize central;
@@ -75,7 +110,7 @@ private:
         m_stream >> central;
         for (int i = 0; i < kAreaCount; ++i)
             m_stream >> corner;
-        return Ok();
+        return Ok() && FitsTheScreens(central);
     }
 
     // A split or tabbed group of panes and groups.
@@ -93,25 +128,38 @@ private:
         }
         int items = 0;
         m_stream >> orientation;
-        if (!ReadCount(items))
+        if (!ReadCount(items) || !IsOrientation(orientation))
             return false;
+        const auto along = Qt::Orientation(orientation);
         for (int i = 0; i < items; ++i) {
             quint8 item = 0;
+            // The toolkit reads the minimum and maximum back into nothing,
+            // so any will do.
             int pos = 0, size = 0, minimum = 0, maximum = 0;
             m_stream >> item;
             if (item == kWidgetMarker) {
                 QString name;
                 quint8 flags = 0;
-                m_stream >> name >> flags >> pos >> size >> minimum >> maximum;
+                m_stream >> name >> flags;
+                if (flags & kFloatingFlag) {
+                    // A window of its own: its size counts here, while its
+                    // place is a point of the desktop rather than a length.
+                    int x = 0, y = 0, width = 0, height = 0;
+                    m_stream >> x >> y >> width >> height;
+                    if (!Ok() || !FitsTheScreens(QSize(width, height)))
+                        return false;
+                } else {
+                    m_stream >> pos >> size >> minimum >> maximum;
+                    if (!Ok() || !FitsTheScreens(pos, size, along))
+                        return false;
+                }
             } else if (item == kSequenceMarker) {
                 m_stream >> pos >> size >> minimum >> maximum;
-                if (!Ok() || !ReadGroup(depth + 1))
+                if (!Ok() || !FitsTheScreens(pos, size, along) || !ReadGroup(depth + 1))
                     return false;
             } else {
                 return false;
             }
-            if (!Ok())
-                return false;
         }
         return true;
     }
@@ -143,11 +191,12 @@ private:
     }
 
     QDataStream m_stream;
+    QSize m_desktop;
 };
 
 } // namespace
 
 bool IsRestorableDockState(const QByteArray &state)
 {
-    return StateReader(state).Read();
+    return StateReader(state, ScreenFit::DesktopExtent()).Read();
 }

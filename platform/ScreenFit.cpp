@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -115,6 +116,16 @@ QScreen *ScreenFit::ScreenOf(const QRect &rect)
         }
     }
     return best ? best : QGuiApplication::primaryScreen();
+}
+
+QSize ScreenFit::DesktopExtent()
+{
+    QRect desktop;
+    for (const QScreen *screen : QGuiApplication::screens())
+        desktop |= screen->geometry();
+    if (desktop.isEmpty())
+        return QSize(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    return desktop.size();
 }
 
 QRect ScreenFit::KeepInside(const QRect &rect, const QRect &area)

@@ -17,6 +17,11 @@ namespace ScreenFit
 // when none holds any of it.
 QScreen *ScreenOf(const QRect &rect);
 
+// The width and height of the smallest rectangle that holds every screen:
+// no window on these screens, so nothing laid out inside one, is wider or
+// taller. Without a screen, nothing bounds them.
+QSize DesktopExtent();
+
 // The rectangle moved, and shrunk where it is larger, so that it lies whole
 // inside the area.
 QRect KeepInside(const QRect &rect, const QRect &area);

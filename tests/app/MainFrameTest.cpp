@@ -13,10 +13,13 @@
 #include "platform/CDockPaneManager.h"
 #include "platform/CFrameStatusBar.h"
 #include "platform/CKeyRouter.h"
+#include "platform/CPaneLayoutFile.h"
 #include "platform/CRibbonBar.h"
 #include "platform/CRibbonGroup.h"
 #include "platform/CRibbonTab.h"
+#include "tests/support/DockStateLengths.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDockWidget>
 #include <QSignalSpy>
@@ -129,6 +132,42 @@ TEST_F(FrameFixture, SecondStartRestoresRectanglePanesAndLibraryInTheNormalState
     EXPECT_EQ(frame->DeviceForm()->m_nTcpPort, 4998);
     EXPECT_FALSE(frame->isMaximized());
     EXPECT_FALSE(frame->isMinimized());
+}
+
+// A layout whose dock areas and panes have sizes no frame writes (negative,
+// or beyond the screens) is refused as a damaged one is: the start shows the
+// built layout, and says nothing.
+TEST_F(FrameFixture, LayoutWithSizesNoFrameWritesGivesTheBuiltLayout)
+{
+    const auto shown = [](const CMainFrame &frame) {
+        return QSize(frame.Pane(CMainFrame::LibraryPaneId)->width(),
+                     frame.Pane(CMainFrame::DevicePaneId)->height());
+    };
+    QSize built;
+    {
+        auto frame = Start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        built = shown(*frame);
+        ASSERT_TRUE(frame->close());
+    }
+    const std::optional<QByteArray> saved = CPaneLayoutFile(LayoutPath()).Load("EditorLayout");
+    ASSERT_TRUE(saved.has_value());
+
+    for (const qint32 size : {-500, 1'000'000'000}) {
+        SCOPED_TRACE(size);
+        using DockStateLengths::Length;
+        const QByteArray state = DockStateLengths::Rewritten(*saved, [size](Length length, qint32 value) {
+            return length == Length::PanePlace ? value : size;
+        });
+        EXPECT_NE(state, *saved);
+        EXPECT_TRUE(CPaneLayoutFile(LayoutPath()).Save("EditorLayout", state));
+
+        auto frame = Start();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        EXPECT_EQ(shown(*frame), built);
+        EXPECT_TRUE(frame->PaneManager()->IsClosed(CMainFrame::ImportPaneId));
+    }
+    EXPECT_TRUE(m_ui.Messages().isEmpty());
 }
 
 TEST_F(FrameFixture, StoredRectangleIsUsedOnlyWhenItHasAPlaceAndASize)

@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -211,4 +212,117 @@ TEST_F(IPAddressCtrlEntry, PasteFromAFieldsMenuFillsTheFields)
     paste->trigger();
     menu->close();
     EXPECT_EQ(m_box.AddressText(), "172.16.254.1");
+}
+
+namespace
+{
+
+// What an input method composes in the field that has the keyboard (each
+// character shown as the composition grows), and then commits: the committed
+// text may differ from the composed one, and an empty one ends the
+// composition without text.
+struct Composition {
+    const char *composed;
+    const char *committed;
+};
+
+struct CompositionCase {
+    const char *name;
+    const char *old;
+    int field;      // the field clicked
+    bool selectAll; // Ctrl+A there, else End
+    std::vector<Composition> compositions;
+    const char *expected;
+    int focus; // the field that has the keyboard afterwards
+};
+
+// The events go where an input method sends them: to the object with the
+// keyboard when each is sent.
+void SendToFocus(QInputMethodEvent &event)
+{
+    QApplication::sendEvent(QGuiApplication::focusObject(), &event);
+}
+
+void Compose(const Composition &composition)
+{
+    const QString composed = QString::fromLatin1(composition.composed);
+    for (int n = 1; n <= composed.size(); ++n) {
+        const QString shown = composed.left(n);
+        QInputMethodEvent preedit(shown, {{QInputMethodEvent::Cursor, int(shown.size()), 1}});
+        SendToFocus(preedit);
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromLatin1(composition.committed));
+    SendToFocus(commit);
+}
+
+// From the first to the last column of a picture that holds a dark pixel.
+int InkWidth(const QImage &image)
+{
+    int first = image.width(), last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return last < first ? 0 : last - first + 1;
+}
+
+// The width of the field's text drawn alone in the field's font.
+int TextInkWidth(const QLineEdit &field)
+{
+    QImage image(field.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(field.font());
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, field.text());
+    painter.end();
+    return InkWidth(image);
+}
+
+// Columns a field may draw beyond its text alone: the text may stand a
+// fraction of a pixel off its place in the picture drawn alone, and the
+// field with the keyboard draws its caret two columns after the text.
+constexpr int PlacementSlack = 1;
+constexpr int CaretSlack = 3;
+
+} // namespace
+
+// A composition that an input method commits ends in the field it was made
+// in, whatever the commit holds: the field draws its text alone afterwards,
+// while the committed text is typed as keys would type it.
+TEST_F(IPAddressCtrlEntry, ACommittedCompositionLeavesEachFieldDrawingItsTextAlone)
+{
+    const std::vector<CompositionCase> cases = {
+        {"two digits", "192.168.1.100", 0, true, {{"45", "45"}}, "45.168.1.100", 0},
+        {"digits and a dot", "192.168.1.100", 0, true, {{"12.3", "12.3"}}, "12.3.1.100", 1},
+        {"above 255", "192.168.1.100", 0, true, {{"300", "300"}}, "255.168.1.100", 1},
+        {"a dot alone", "10.0.0.1", 0, false, {{".", "."}}, "10.0.0.1", 1},
+        {"on to the next field", "192.168.1.100", 0, true, {{"123", "123"}, {"4", "4"}}, "123.4.1.100", 1},
+        {"ended without text", "192.168.1.100", 2, false, {{"5", ""}}, "192.168.1.100", 2},
+        {"one digit", "192.168.1.100", 3, true, {{"7", "7"}}, "192.168.1.7", 3},
+    };
+    for (const CompositionCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_box.SetAddress(Parse(c.old));
+        QLineEdit *field = m_box.Field(c.field);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, c.selectAll ? Qt::Key_A : Qt::Key_End,
+                        c.selectAll ? Qt::ControlModifier : Qt::NoModifier);
+        for (const Composition &composition : c.compositions)
+            Compose(composition);
+
+        EXPECT_EQ(m_box.AddressText(), QString::fromLatin1(c.expected));
+        EXPECT_EQ(QApplication::focusWidget(), m_box.Field(c.focus));
+        for (int i = 0; i < 4; ++i) {
+            QLineEdit *shown = m_box.Field(i);
+            const int drawn = InkWidth(shown->grab().toImage());
+            const int text = TextInkWidth(*shown);
+            const int slack = shown->hasFocus() ? CaretSlack : PlacementSlack;
+            EXPECT_GE(drawn, text) << "field " << i;
+            EXPECT_LE(drawn, text + slack) << "field " << i << " holds " << shown->text().toStdString();
+        }
+    }
 }
