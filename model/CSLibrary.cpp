@@ -194,7 +194,9 @@ bool CSLibrary::ReadFunctions(const Json::Value &object, bool merging)
     }
     EraseRecords(read.givenWay);
 
-    if (!merging)
+    if (merging)
+        TakeMergedOutputs(object);
+    else
         m_pendingPlaceholders = PendingPlaceholders{RemMode, {swout, swin}, {}};
     if (m_pendingPlaceholders)
         return true;
@@ -279,6 +281,21 @@ void CSLibrary::TakeFreeNumber(CLibraryKeyData &record, FunctionRead &read)
         record.id = FunctionBaseId(record.id);
     else
         read.heldIds.insert(record.id);
+}
+
+// A further object merged in keeps the library's settings, but not fewer
+// outputs than it has: the function list shows, and a save writes, only the
+// functions of the library's outputs, so the library takes the object's
+// number of outputs when it is larger, with the placeholders of the outputs
+// it gains, as a change of the number in "Device Properties" makes them.
+// Inputs stay as they are: the list shows and a save writes the functions of
+// every input, whatever the number of inputs says.
+void CSLibrary::TakeMergedOutputs(const Json::Value &object)
+{
+    int outputs = swout;
+    ReadJsonInt(object, "swout", outputs);
+    if (outputs > swout)
+        ChangePorts({outputs, swin});
 }
 
 // When a further object is merged in, the real function takes the place of
@@ -398,17 +415,6 @@ bool CSLibrary::ApplySettings(const CSLibrary *source)
     if (!source)
         return false;
     CopySettingsFrom(*source);
-    const PortCounts from{swout, swin};
-    const PortCounts to{source->swout, source->swin};
-    swout = to.outputs;
-    swin = to.inputs;
-    // Placeholders still to come are made for these ports when needed.
-    if (m_pendingPlaceholders) {
-        if (to != from)
-            m_pendingPlaceholders->portChanges.emplace_back(from, to);
-        return true;
-    }
-    EraseRecords(AdaptPlaceholdersToPorts(from, to));
-    EraseRecords(PlaceholdersNamedLikeFunctions());
+    ChangePorts({source->swout, source->swin});
     return true;
 }

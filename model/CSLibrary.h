@@ -56,7 +56,10 @@ public:
     // The library object of a catalog document. With index < 0 the value
     // itself becomes the object, else element index of the value as an array.
     virtual void ToJson(Json::Value &value, int index) const;
-    // keepSettings merges a further object of the same model into this library.
+    // keepSettings merges a further object of the same model into this
+    // library: the library keeps its settings, but takes the object's number
+    // of outputs where it is larger, so that every function merged is shown
+    // and saved.
     virtual bool FromJson(const Json::Value &value, bool keepSettings, bool skipFunctions);
     void Reset();
     std::unique_ptr<CSLibrary> CloneByJson() const;
@@ -197,10 +200,14 @@ private:
     void ReadLegacyFunctions(const Json::Value &keys, FunctionRead &read);
     void AddReadFunction(std::unique_ptr<CLibraryKeyData> record, FunctionRead &read);
     static void TakeFreeNumber(CLibraryKeyData &record, FunctionRead &read);
+    void TakeMergedOutputs(const Json::Value &object);
 
     // Placeholders (CSLibraryPlaceholders.cpp). The const ones only append
     // placeholders or take out placeholders they made.
     void EnsurePlaceholders() const;
+    // The library takes these numbers of outputs and inputs, and the
+    // placeholders follow them (now, or when they are made).
+    void ChangePorts(PortCounts to);
     bool PendingPlaceholdersFit() const;
     void AddMissingPlaceholders(bool remoteOrder, PortCounts ports) const;
     void AddOutputPlaceholders(int output, int inputs, IdSet &held) const;

@@ -129,6 +129,21 @@ void CSLibrary::AppendPlaceholder(int id) const
     LogInserted(static_cast<int>(functions.size()) - 1);
 }
 
+void CSLibrary::ChangePorts(PortCounts to)
+{
+    const PortCounts from{swout, swin};
+    swout = to.outputs;
+    swin = to.inputs;
+    // Placeholders still to come are made for these ports when needed.
+    if (m_pendingPlaceholders) {
+        if (to != from)
+            m_pendingPlaceholders->portChanges.emplace_back(from, to);
+        return;
+    }
+    EraseRecords(AdaptPlaceholdersToPorts(from, to));
+    EraseRecords(PlaceholdersNamedLikeFunctions());
+}
+
 // New outputs get their placeholders with the inputs the library had; then
 // every output up to the new count gains or loses input placeholders. The
 // placeholders of outputs that go away stay, like their functions. Returns

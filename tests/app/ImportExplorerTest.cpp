@@ -4,8 +4,10 @@
 #include "app/CListFrame.h"
 #include "app/CStateTreeCtrl.h"
 #include "app/FunctionListRows.h"
+#include "model/CFileCrypt.h"
 #include "model/CSLibraryBrand.h"
 #include "model/CUndoStep.h"
+#include "model/FunctionNames.h"
 #include "platform/CStateImageDelegate.h"
 #include "platform/CTreeWidgetSink.h"
 #include "platform/StateImages.h"
@@ -156,11 +158,11 @@ protected:
     }
 
     static void AddFunctions(CSLibraryManager &catalog, int carrier,
-                             std::initializer_list<std::pair<const char *, int>> functions)
+                             std::initializer_list<std::pair<const char *, int>> functions, int outputs = 1)
     {
         CSLibrary *tv = catalog.AddLibrary("Acme", "Television", "TV-1");
         ASSERT_NE(tv, nullptr);
-        tv->swout = 1;
+        tv->swout = outputs;
         for (const auto &[name, id] : functions) {
             CLibraryKeyData record;
             record.name = name;
@@ -215,6 +217,160 @@ TEST_F(ImportOfTheSameModel, AddGivesNoNumberTwice)
     ids.sort();
     EXPECT_EQ(ids, (QStringList{"POWER ON 0 [36000]1-65535 ", "POWER ON <1> 1000 [36000]1001-65535 ",
                                 "Toggle 1 [38000]1-65535 ", "Toggle <1> 1001 [38000]1001-65535 "}));
+}
+
+// The open file's Acme television TV-1 has one output, the import file's
+// two, with "Fan <2>" on output 2, "Fan" on Common/All and an input beyond
+// the open TV-1's inputs.
+class ImportOfMoreOutputs : public ImportOfTheSameModel
+{
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        StartFrame();
+        CSLibraryManager open;
+        open.name = "Den_IR.lib";
+        AddFunctions(open, 38000, {{"Toggle", 1}, {"Toggle <1>", 1001}});
+        open.libraries[0]->swin = 4;
+        OpenLibrary(open);
+        CSLibraryManager imported;
+        imported.name = "Hall_IR.lib";
+        AddFunctions(imported, 36000, {{"Fan <2>", 2000}, {"Fan", 0}, {"Aux", 106}, {"POWER ON <2>", 2001}},
+                     2);
+        Import(imported);
+    }
+
+    CSLibrary *ShowTV()
+    {
+        Click(m_library->Tree(), LibraryItem({"Acme", "Television", "TV-1"}));
+        return m_frame->m_pCurrentLibrary;
+    }
+
+    CListFrame *List() const { return m_frame->findChild<CListFrame *>(); }
+};
+
+// Ticked and added, the library takes the import's two outputs: the list
+// has a page for output 2 that shows "Fan <2>", the saved file opens to
+// every function on two outputs, one Undo gives the library back with one
+// output, and Redo the merge.
+TEST_F(ImportOfMoreOutputs, AddShowsAndSavesTheFunctionsOfTheNewOutput)
+{
+    CSLibrary *tv = ShowTV();
+    ASSERT_NE(tv, nullptr);
+    EXPECT_EQ(List()->TabControl()->count(), 2); // Common/All and Output 1
+
+    Tick({"Acme", "Television", "TV-1"});
+    Button(m_import, ID_IMPORT_ADD_CHECKED);
+    ASSERT_EQ(Models(), QStringList{"Acme/Television/TV-1"});
+    tv = ShowTV();
+    ASSERT_NE(tv, nullptr);
+    EXPECT_EQ(tv->swout, 2);
+    EXPECT_EQ(tv->swin, 4);
+    ASSERT_EQ(List()->TabControl()->count(), 3);
+    EXPECT_EQ(Rows(2, {"Fan <2>", "POWER ON <2>"}),
+              (QStringList{"Fan <2>: CUSTOM", "POWER ON <2>: POWER ON <2>"}));
+    EXPECT_EQ(Rows(0, {"Fan", "Aux", "Toggle"}),
+              (QStringList{"Aux: INPUT 6", "Fan: CUSTOM", "Toggle: POWER ON"}));
+    EXPECT_EQ(Rows(1, {"Toggle <1>"}), QStringList{"Toggle <1>: POWER ON <1>"});
+
+    m_frame->OnFileSave();
+    CCatalogFile file(m_frame->LibraryKeys());
+    ASSERT_EQ(file.Load(m_libraryPath), CCatalogFile::LoadResult::Loaded);
+    CSLibraryManager saved;
+    ASSERT_TRUE(file.ReadInto(saved, "Den_IR.lib"));
+    ASSERT_EQ(saved.libraries.size(), 1u);
+    EXPECT_EQ(saved.libraries[0]->swout, 2);
+    QStringList ids;
+    for (const auto &record : saved.libraries[0]->Functions()) {
+        if (record->defined)
+            ids << QStringLiteral("%1 %2 %3").arg(record->name).arg(record->id).arg(record->data);
+    }
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList{"Aux 106 [36000]106-65535 ", "Fan 0 [36000]0-65535 ",
+                                "Fan <2> 2000 [36000]2000-65535 ", "POWER ON <2> 2001 [36000]2001-65535 ",
+                                "Toggle 1 [38000]1-65535 ", "Toggle <1> 1001 [38000]1001-65535 "}));
+}
+
+TEST_F(ImportOfMoreOutputs, OneUndoGivesBackTheOutputsAndRedoTheMerge)
+{
+    Tick({"Acme", "Television", "TV-1"});
+    Button(m_import, ID_IMPORT_ADD_CHECKED);
+    ASSERT_EQ(m_frame->m_undoHistory.undoList.size(), 1u);
+
+    m_frame->OnEditUndo();
+    CSLibrary *tv = ShowTV();
+    ASSERT_NE(tv, nullptr);
+    EXPECT_EQ(tv->swout, 1);
+    EXPECT_EQ(tv->FindKeyByName("Fan <2>"), nullptr);
+    EXPECT_EQ(List()->TabControl()->count(), 2);
+    for (const auto &record : tv->Functions())
+        EXPECT_LT(FunctionOutput(record->id), 2) << record->name.toStdString();
+
+    m_frame->OnEditRedo();
+    tv = ShowTV();
+    ASSERT_NE(tv, nullptr);
+    EXPECT_EQ(tv->swout, 2);
+    ASSERT_EQ(List()->TabControl()->count(), 3);
+    EXPECT_EQ(Rows(2, {"Fan <2>"}), QStringList{"Fan <2>: CUSTOM"});
+}
+
+// A library file that lists TV-1 twice, the second time with two outputs,
+// "Fan <2>" on output 2 and an input beyond the first listing's inputs:
+// opened, the list shows every function of both; saved, the file opens to
+// them all.
+class OpenOfAModelListedTwice : public ImportOfMoreOutputs
+{
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        StartFrame();
+    }
+};
+
+TEST_F(OpenOfAModelListedTwice, ShowsAndSavesTheFunctionsOfTheSecondListing)
+{
+    const QByteArray text = R"({"libraryName": "Den_IR.lib", "libraryType": "IR", "libraryFormat": "qh",
+ "libraries": [{"brand": "Acme", "deviceTypes": [{"dtype": "Television", "models": [
+  {"model": "TV-1", "swout": 1, "swin": 4, "extkeys": {
+    "Toggle": {"id": 1, "data": "[38000]1-65535 "},
+    "Toggle <1>": {"id": 1001, "data": "[38000]1001-65535 "}}},
+  {"model": "TV-1", "swout": 2, "swin": 8, "extkeys": {
+    "Fan <2>": {"id": 2000, "data": "[36000]2000-65535 "},
+    "Fan": {"id": 0, "data": "[36000]0-65535 "},
+    "Aux": {"id": 106, "data": "[36000]106-65535 "}}}]}]}]})";
+    m_libraryPath = Folder() + "Den_IR.lib";
+    ASSERT_TRUE(
+        CFileCrypt(m_frame->LibraryKeys())
+            .WriteFile(CFileCrypt::kLibrary, text.constData(), std::uint64_t(text.size()), m_libraryPath));
+    m_ui.ChooseNextFile(m_libraryPath);
+    m_frame->OnFileOpen();
+    ASSERT_NE(m_frame->m_pCatalog, nullptr);
+    ASSERT_EQ(Models(), QStringList{"Acme/Television/TV-1"});
+
+    CSLibrary *tv = ShowTV();
+    ASSERT_NE(tv, nullptr);
+    EXPECT_EQ(tv->swout, 2);
+    ASSERT_EQ(List()->TabControl()->count(), 3);
+    EXPECT_EQ(Rows(2, {"Fan <2>"}), QStringList{"Fan <2>: CUSTOM"});
+    EXPECT_EQ(Rows(0, {"Fan", "Aux", "Toggle"}),
+              (QStringList{"Aux: INPUT 6", "Fan: CUSTOM", "Toggle: POWER ON"}));
+
+    m_frame->OnFileSave();
+    CCatalogFile file(m_frame->LibraryKeys());
+    ASSERT_EQ(file.Load(m_libraryPath), CCatalogFile::LoadResult::Loaded);
+    CSLibraryManager saved;
+    ASSERT_TRUE(file.ReadInto(saved, "Den_IR.lib"));
+    ASSERT_EQ(saved.libraries.size(), 1u);
+    EXPECT_EQ(saved.libraries[0]->swout, 2);
+    QStringList names;
+    for (const auto &record : saved.libraries[0]->Functions()) {
+        if (record->defined)
+            names << record->name;
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Aux", "Fan", "Fan <2>", "Toggle", "Toggle <1>"}));
 }
 
 class ImportWithoutLibrary : public CatalogPanesFixture

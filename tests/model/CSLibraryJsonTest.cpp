@@ -331,9 +331,12 @@ TEST(LibraryJson, MergedObjectReplacesPlaceholdersWithoutDuplicates)
         "Power On": {"id": 0, "data": "e"},
         "Mine": {"data": "ignored"}}})"),
                                  true, false));
-    // Settings stay; the record read first keeps its identity.
+    // Settings stay, but for the outputs, which grow to the object's so that
+    // its functions are shown and saved; the record read first keeps its
+    // identity.
     EXPECT_EQ(library.baudrate, QStringLiteral("9600"));
-    EXPECT_EQ(library.swout, 1);
+    EXPECT_EQ(library.swout, 3);
+    EXPECT_EQ(library.swin, 2);
     EXPECT_EQ(library.FindKeyByName(QStringLiteral("Mine")), mine);
     EXPECT_EQ(mine->data, QStringLiteral("b"));
 
@@ -351,8 +354,9 @@ TEST(LibraryJson, MergedObjectReplacesPlaceholdersWithoutDuplicates)
     std::copy_if(ids.begin(), ids.end(), std::back_inserter(customFree), [](int id) { return id != 0; });
     std::sort(customFree.begin(), customFree.end());
     EXPECT_EQ(std::adjacent_find(customFree.begin(), customFree.end()), customFree.end());
-    // Five functions, standard numbers 3 to 100, two inputs, output 1 less 1004.
-    EXPECT_EQ(library.Functions().size(), 5u + 98u + 2u + 24u + 2u);
+    // Five functions, standard numbers 3 to 100, two inputs, output 1 less
+    // 1004, then outputs 2 and 3 with the library's two inputs each.
+    EXPECT_EQ(library.Functions().size(), 5u + 98u + 2u + 24u + 2u + 2u * (25u + 2u));
     EXPECT_TRUE(ListsAgree(library));
 }
 

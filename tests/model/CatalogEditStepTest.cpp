@@ -5,10 +5,14 @@
 #include "model/CCatalogEdit.h"
 #include "model/CSLibraryBrand.h"
 #include "model/CatalogSteps.h"
+#include "model/FunctionNames.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
+#include <sstream>
 
 namespace
 {
@@ -194,5 +198,198 @@ INSTANTIATE_TEST_SUITE_P(
                       R"("POWER ON":{"id":1,"data":"[38000]2-2 "},"Extra":{"id":2,"data":"[38000]3-3 "})",
                       {"Extra 2 [38000]3-3 ", "POWER ON 1 [38000]1-1 "}}),
     [](const ::testing::TestParamInfo<ImportAddCase> &info) { return "Case" + std::to_string(info.index); });
+
+// Every record of a library, placeholders included, as "name id defined",
+// sorted: what it holds whatever the order.
+QStringList AllRecords(const CSLibrary &library)
+{
+    QStringList records;
+    for (const auto &record : library.Functions())
+        records << QStringLiteral("%1 %2 %3").arg(record->name).arg(record->id).arg(record->defined);
+    records.sort();
+    return records;
+}
+
+// The library read back from what it writes: the functions and placeholders
+// it holds are those of a library read from a file. The records only one of
+// the two holds are named.
+void ExpectAsRead(const CSLibrary &library)
+{
+    Json::Value object(Json::objectValue);
+    library.ToJson(object, -1);
+    CSLibrary read;
+    ASSERT_TRUE(read.FromJson(object, false, false));
+    EXPECT_EQ(read.swout, library.swout);
+    const QStringList held = AllRecords(library);
+    const QStringList readBack = AllRecords(read);
+    QStringList onlyHeld;
+    QStringList onlyRead;
+    std::set_difference(held.begin(), held.end(), readBack.begin(), readBack.end(),
+                        std::back_inserter(onlyHeld));
+    std::set_difference(readBack.begin(), readBack.end(), held.begin(), held.end(),
+                        std::back_inserter(onlyRead));
+    EXPECT_EQ(onlyHeld, QStringList()) << "held, not read back";
+    EXPECT_EQ(onlyRead, QStringList()) << "read back, not held";
+}
+
+// Whether the function list shows every real function: it has a page for
+// each output up to the library's outputs only.
+::testing::AssertionResult EveryFunctionShown(const CSLibrary &library)
+{
+    for (const auto &record : library.Functions()) {
+        if (record->defined && FunctionOutput(record->id) > library.swout)
+            return ::testing::AssertionFailure() << record->name.toStdString() << " (id " << record->id
+                                                 << ") lies beyond output " << library.swout;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Import "Add" into a library of the same model with fewer outputs: the
+// library takes the import's outputs, with the placeholders of those it
+// gains, so that every imported function is shown and saved; one Undo gives
+// back the library with its outputs, and Redo the merge. Whether the
+// library's placeholders are made before the add or still to come.
+class ImportAddOfMoreOutputs : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(ImportAddOfMoreOutputs, TakesTheOutputsOfTheImport)
+{
+    EditSession session(ModelTV(1, R"("Fan <1>":{"id":1000,"data":"[38000]1-1 "},)"
+                                   R"("POWER ON <1>":{"id":1001,"data":"[38000]1-2 "})"));
+    if (GetParam())
+        session.Library().Functions(); // the placeholders are made
+    const std::string before = session.Saved();
+    CSLibraryManager import;
+    ASSERT_TRUE(import.FromJson(ParseJson(ModelTV(2, R"("Fan <2>":{"id":2000,"data":"[38000]2-1 "},)"
+                                                     R"("Fan":{"id":0,"data":"[38000]2-2 "},)"
+                                                     R"("POWER ON <2>":{"id":2001,"data":"[38000]2-3 "},)"
+                                                     R"("INPUT 3 <2>":{"id":2103,"data":"[38000]2-4 "})")),
+                                "Import_IR.lib", false, false));
+    import.brands.at(0)->SetCheck(1);
+
+    ExpectExactHistory(session, {[&import](EditSession &edited) {
+                           CCatalogEdit edit(edited.catalog);
+                           return CatalogSteps::AddChecked(edit.Copy(), import) ? edit.TakeStep(nullptr)
+                                                                                : nullptr;
+                       }});
+    ASSERT_EQ(session.catalog.libraries.size(), 1u);
+    const QStringList expected = {"Fan 0 [38000]2-2 ",
+                                  "Fan <1> 1000 [38000]1-1 ",
+                                  "Fan <2> 2000 [38000]2-1 ",
+                                  "INPUT 3 <2> 2103 [38000]2-4 ",
+                                  "POWER ON <1> 1001 [38000]1-2 ",
+                                  "POWER ON <2> 2001 [38000]2-3 "};
+    EXPECT_EQ(session.Library().swout, 2);
+    EXPECT_EQ(RealFunctions(session.Library()), expected);
+    EXPECT_TRUE(EveryFunctionShown(session.Library()));
+    ExpectAsRead(session.Library());
+    EXPECT_TRUE(IndexAgrees(session.catalog));
+
+    // The file saved opens to every function, on two outputs.
+    CSLibraryManager reopened;
+    ASSERT_TRUE(reopened.FromJson(ParseJson(session.Saved()), "Test_IR.lib", false, false));
+    ASSERT_EQ(reopened.libraries.size(), 1u);
+    EXPECT_EQ(reopened.libraries[0]->swout, 2);
+    EXPECT_EQ(RealFunctions(*reopened.libraries[0]), expected);
+
+    // Undo: one output again, without the placeholders of output 2.
+    ASSERT_TRUE(session.history.Undo());
+    EXPECT_EQ(session.Saved(), before);
+    EXPECT_EQ(session.Library().swout, 1);
+    for (const auto &record : session.Library().Functions())
+        EXPECT_LT(FunctionOutput(record->id), 2) << record->name.toStdString();
+    ASSERT_TRUE(session.history.Redo());
+    EXPECT_EQ(session.Library().swout, 2);
+    EXPECT_EQ(RealFunctions(session.Library()), expected);
+    ExpectAsRead(session.Library());
+}
+
+INSTANTIATE_TEST_SUITE_P(Placeholders, ImportAddOfMoreOutputs, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? std::string("Made") : std::string("StillToCome");
+                         });
+
+// An import with fewer outputs leaves the library's outputs as they are.
+TEST(ImportAddOfFewerOutputs, KeepsTheOutputsOfTheLibrary)
+{
+    EditSession session(ModelTV(2, R"("Fan <2>":{"id":2000,"data":"[38000]1-1 "})"));
+    CSLibraryManager import;
+    ASSERT_TRUE(import.FromJson(ParseJson(ModelTV(1, R"("Fan <1>":{"id":1000,"data":"[38000]2-1 "})")),
+                                "Import_IR.lib", false, false));
+    import.brands.at(0)->SetCheck(1);
+    ExpectExactHistory(session, {[&import](EditSession &edited) {
+                           CCatalogEdit edit(edited.catalog);
+                           return CatalogSteps::AddChecked(edit.Copy(), import) ? edit.TakeStep(nullptr)
+                                                                                : nullptr;
+                       }});
+    EXPECT_EQ(session.Library().swout, 2);
+    EXPECT_EQ(RealFunctions(session.Library()),
+              (QStringList{"Fan <1> 1000 [38000]2-1 ", "Fan <2> 2000 [38000]1-1 "}));
+    ExpectAsRead(session.Library());
+}
+
+// A file that lists one model twice, the second time with more outputs (or
+// the first): the one library read holds the larger number of outputs and
+// every function of both, shows them and saves them.
+struct ListedTwiceCase {
+    const char *what;
+    const char *first;
+    const char *second;
+};
+
+void PrintTo(const ListedTwiceCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+class ListedTwice : public ::testing::TestWithParam<ListedTwiceCase>
+{
+};
+
+TEST_P(ListedTwice, ReadsEveryFunctionOnTheLargerOutputs)
+{
+    const ListedTwiceCase &c = GetParam();
+    CSLibraryManager catalog;
+    ASSERT_TRUE(catalog.FromJson(ParseJson(EditSession::CatalogWith(std::string(c.first) + "," + c.second)),
+                                 "Test_IR.lib", false, false));
+    ASSERT_EQ(catalog.libraries.size(), 1u);
+    const CSLibrary &tv = *catalog.libraries[0];
+    const QStringList expected = {"Fan 0 [38000]2-2 ", "Fan <1> 1000 [38000]1-1 ", "Fan <2> 2000 [38000]2-1 ",
+                                  "Power <1> 1001 [38000]1-2 "};
+    EXPECT_EQ(tv.swout, 2);
+    EXPECT_EQ(RealFunctions(tv), expected);
+    EXPECT_TRUE(EveryFunctionShown(tv));
+    ExpectAsRead(tv);
+
+    std::ostringstream saved;
+    catalog.WriteJsonText(saved);
+    CSLibraryManager reopened;
+    ASSERT_TRUE(reopened.FromJson(ParseJson(saved.str()), "Test_IR.lib", false, false));
+    ASSERT_EQ(reopened.libraries.size(), 1u);
+    EXPECT_EQ(reopened.libraries[0]->swout, 2);
+    EXPECT_EQ(RealFunctions(*reopened.libraries[0]), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListedTwice,
+    ::testing::Values(
+        ListedTwiceCase{"more outputs the second time",
+                        R"({"model":"TV","swout":1,"extkeys":{"Fan <1>":{"id":1000,"data":"[38000]1-1 "},)"
+                        R"("Power <1>":{"id":1001,"data":"[38000]1-2 "}}})",
+                        R"({"model":"TV","swout":2,"extkeys":{"Fan <2>":{"id":2000,"data":"[38000]2-1 "},)"
+                        R"("Fan":{"id":0,"data":"[38000]2-2 "}}})"},
+        ListedTwiceCase{"more outputs the first time",
+                        R"({"model":"TV","swout":2,"extkeys":{"Fan <2>":{"id":2000,"data":"[38000]2-1 "},)"
+                        R"("Fan":{"id":0,"data":"[38000]2-2 "}}})",
+                        R"({"model":"TV","swout":1,"extkeys":{"Fan <1>":{"id":1000,"data":"[38000]1-1 "},)"
+                        R"("Power <1>":{"id":1001,"data":"[38000]1-2 "}}})"},
+        ListedTwiceCase{"no outputs the first time", R"({"model":"TV","extkeys":{}})",
+                        R"({"model":"TV","swout":2,"extkeys":{"Fan <2>":{"id":2000,"data":"[38000]2-1 "},)"
+                        R"("Fan":{"id":0,"data":"[38000]2-2 "},"Fan <1>":{"id":1000,"data":"[38000]1-1 "},)"
+                        R"("Power <1>":{"id":1001,"data":"[38000]1-2 "}}})"}),
+    [](const ::testing::TestParamInfo<ListedTwiceCase> &info) {
+        return "Case" + std::to_string(info.index);
+    });
 
 } // namespace

@@ -55,8 +55,9 @@ const char *const kCatalog = R"({"libraryName": "Test_IR.lib", "libraryType": "I
      "Vol +": {"id": 5, "data": "[38000]5-7 "}}}]}]}]})";
 
 // The import file: a library of a model the catalog has, whose functions
-// partly bear its names or hold its numbers, and libraries of other brands
-// and device types.
+// partly bear its names or hold its numbers, libraries of other brands and
+// device types, and one of a model the catalog has with an output and
+// inputs that the catalog's lacks.
 const char *const kImport = R"({"libraryName": "Import_IR.lib", "libraries": [
   {"brand": "Sony", "deviceTypes": [{"dtype": "Television", "models": [
    {"model": "TV", "swout": 1, "extkeys": {
@@ -68,7 +69,8 @@ const char *const kImport = R"({"libraryName": "Import_IR.lib", "libraries": [
   {"brand": "Acme", "deviceTypes": [{"dtype": "Projector", "models": [
    {"model": "P1", "extkeys": {"POWER ON": {"id": 1, "data": "[38000]9-1 "}}}]}]},
   {"brand": "Yamaha", "deviceTypes": [{"dtype": "Receiver", "models": [
-   {"model": "AMP", "swout": 1, "extkeys": {"Zone <1>": {"id": 1000, "data": "[38000]9-2 "}}}]}]}]})";
+   {"model": "AMP", "swout": 1, "extkeys": {"Zone <1>": {"id": 1000, "data": "[38000]9-2 "},
+     "Aux <1>": {"id": 1105, "data": "[38000]9-3 "}}}]}]}]})";
 
 const QString kCatalogName = QStringLiteral("Test_IR.lib");
 
@@ -259,6 +261,8 @@ std::optional<std::string> Session::Apply(const Action &action)
                 fault = CheckNothingLost(action, before);
             if (!fault && merges)
                 fault = CheckNoNumberGivenTwice(action, twice);
+            if (!fault && action.what == Do::ImportMerge)
+                fault = CheckImportKept(action, before);
             const CSLibrary *library = FindLibrary(action.library);
             const auto held =
                 library ? before.find(PathOf(*library) + "|" + action.name.toStdString()) : before.end();
@@ -493,27 +497,31 @@ std::optional<std::string> Session::CheckReopen()
 Session::Functions Session::AllFunctions() const
 {
     Functions functions;
-    for (const auto &library : m_catalog->libraries) {
-        for (const auto &record : library->Functions()) {
-            if (!record->defined)
-                continue;
-            const QString content = QStringList{record->data,
-                                                record->description,
-                                                record->checksum,
-                                                QString::number(record->once),
-                                                QString::number(record->again),
-                                                QString::number(record->param),
-                                                QString::number(record->repeat),
-                                                QString::number(record->min),
-                                                QString::number(record->show),
-                                                RealText(record->delay)}
-                                        .join(u'|');
-            functions[PathOf(*library) + "|" + record->name.toStdString()] = {
-                record->id, content.toStdString(),
-                (QStringLiteral("id %1|").arg(record->id) + content).toStdString()};
-        }
-    }
+    for (const auto &library : m_catalog->libraries)
+        AddFunctionsOf(*library, functions);
     return functions;
+}
+
+void Session::AddFunctionsOf(const CSLibrary &library, Functions &functions)
+{
+    for (const auto &record : library.Functions()) {
+        if (!record->defined)
+            continue;
+        const QString content = QStringList{record->data,
+                                            record->description,
+                                            record->checksum,
+                                            QString::number(record->once),
+                                            QString::number(record->again),
+                                            QString::number(record->param),
+                                            QString::number(record->repeat),
+                                            QString::number(record->min),
+                                            QString::number(record->show),
+                                            RealText(record->delay)}
+                                    .join(u'|');
+        functions[PathOf(library) + "|" + record->name.toStdString()] = {
+            record->id, content.toStdString(),
+            (QStringLiteral("id %1|").arg(record->id) + content).toStdString()};
+    }
 }
 
 // Whether "Clone Output 1" may have taken the place of a function of the
@@ -589,6 +597,43 @@ std::optional<std::string> Session::CheckNoNumberGivenTwice(const Action &action
     for (const std::string &twice : NumbersHeldTwice(*m_catalog)) {
         if (before.count(twice) == 0)
             return Describe(action) + " gave two functions one number: " + twice;
+    }
+    return std::nullopt;
+}
+
+// An add of the import pane keeps every function it takes: each ticked
+// function of the import file whose name its library did not hold is in
+// that library now, with its contents, on an output the library has, so
+// that the function list shows it and a save writes it. A function of a
+// name the library held stays the library's.
+std::optional<std::string> Session::CheckImportKept(const Action &action, const Functions &before) const
+{
+    // What the add took, as the import pane writes it and the catalog reads it.
+    Json::Value document(Json::objectValue);
+    m_import->ToJson(document, QString(), -1, true, true);
+    CSLibraryManager taken;
+    if (!taken.FromJson(document, QString(), false, false))
+        return std::nullopt;
+    const Functions after = AllFunctions();
+    for (const auto &library : taken.libraries) {
+        const std::string path = PathOf(*library);
+        const auto merged = std::find_if(m_catalog->libraries.begin(), m_catalog->libraries.end(),
+                                         [&path](const auto &held) { return PathOf(*held) == path; });
+        Functions imported;
+        AddFunctionsOf(*library, imported);
+        for (const auto &[key, content] : imported) {
+            if (before.count(key) != 0)
+                continue;
+            const auto found = after.find(key);
+            if (merged == m_catalog->libraries.end() || found == after.end())
+                return Describe(action) + " lost the imported function " + key + " " + content.fields;
+            if (found->second.content != content.content)
+                return Describe(action) + " took the imported function " + key + " " + content.fields +
+                       " as " + found->second.fields;
+            if (FunctionOutput(found->second.id) > (*merged)->swout)
+                return Describe(action) + " put the imported function " + key + " " + found->second.fields +
+                       " beyond the outputs of its library, " + std::to_string((*merged)->swout);
+        }
     }
     return std::nullopt;
 }

@@ -28,6 +28,8 @@
 // - "Clone Output 1" changes nothing outside the output it copies into;
 // - an add of the import pane or a paste of the Library Explorer gives no
 //   function a number another function of its library holds;
+// - an add of the import pane keeps every function it takes whose name its
+//   library did not hold, on an output the library has (CheckImportKept);
 // - a paste after a cut brings the cut function back;
 // - every function the catalog holds is in the text a save writes, in its
 //   library and under its own name (FunctionsAreSaved);
@@ -155,6 +157,7 @@ private:
     };
     using Functions = std::map<std::string, Fields>;
     Functions AllFunctions() const;
+    static void AddFunctionsOf(const CSLibrary &library, Functions &functions);
     std::optional<std::string> CheckNothingLost(const Action &action, const Functions &before);
     static bool ClonePassesOver(int output, const std::string &acted, const Fields &held, bool nameStays,
                                 const Functions &after);
@@ -163,6 +166,7 @@ private:
     std::optional<std::string> CheckCutPasted(const Action &action, const Functions &before) const;
     std::optional<std::string> CheckNoNumberGivenTwice(const Action &action,
                                                        const std::set<std::string> &before) const;
+    std::optional<std::string> CheckImportKept(const Action &action, const Functions &before) const;
 
     // The function a cut put on the clipboard, while the clipboard holds it.
     struct CutFunction {

@@ -127,6 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The import's "POWER ON" bears a name the library holds, its "Loud"
         // and "Tuner <1>" numbers the library's functions hold.
         Sequence{"ImportAddIntoALibraryOfTheSameModel", {Make(Do::ImportMerge, "TV", 0, "TV")}},
+        // The import's AMP has an output the catalog's lacks, with a function
+        // on it and one on an input beyond the catalog's AMP's inputs.
+        Sequence{"ImportAddOfAnOutputTheLibraryLacks", {Make(Do::ImportMerge, "AMP", 0, "AMP")}},
+        Sequence{"ImportAddOfAnOutputThenUndoAndFewerOutputs",
+                 {Make(Do::ImportMerge, "AMP", 0, "AMP"), Make(Do::Undo, "", 0, ""),
+                  Make(Do::ImportMerge, "TV", 0, ""), Make(Do::SetOutputs, "AMP", 0, "", "", 0),
+                  Make(Do::ImportMerge, "AMP", 0, "AMP"), Make(Do::SaveAndReopen, "", 0, "")}},
         // A function under a copy name of the clone's copy of "Custom" that
         // differs from it only in a delay of -0.0 is the user's own.
         Sequence{"CloneKeepsACopyNameDifferingInTheSignOfAZero",
