@@ -366,4 +366,53 @@ TEST_F(CatalogReadShapes, MergeFindsTheCatalogAsEditsLeftIt)
                            "library Acme/Tuner/T1 [] G", "library Sony/Television/Set [] G"}));
 }
 
+// A brand that holds most of the catalog is removed in one go: the other
+// brands' libraries and device types keep their order, the device types
+// only it had go, and a selection of anything that went is forgotten.
+TEST_F(CatalogReadShapes, RemovingALargeBrandKeepsTheOrderOfTheRest)
+{
+    const auto kind = [](int t) { return "Kind " + std::to_string(t); };
+    const std::string large = Joined(kMany, [&](int t) {
+        return Type(kind(t),
+                    Model("L" + std::to_string(t), "F") + "," + Model("L" + std::to_string(t) + "b", "F"));
+    });
+    auto catalog = Open(Document("First", Brand("Small", Type("Kind 3", Model("S1", "F"))) + "," +
+                                              Brand("Large", large) + "," +
+                                              Brand("Other", Type("Kind 7", Model("O1", "F")) + "," +
+                                                                 Type("Tuner", Model("O2", "F")))),
+                        "First_IR.lib");
+    ASSERT_EQ(catalog->brands.size(), 3u);
+    catalog->selectedObject = catalog->types[10].get(); // "Kind 10", only Large has it
+    catalog->selectedKind = 22;
+
+    ASSERT_TRUE(catalog->RemoveBrand(catalog->brands[1].get()));
+    EXPECT_TRUE(IndexAgrees(*catalog));
+    EXPECT_EQ(
+        Outline(*catalog),
+        QStringList({"brand Small: Kind 3=S1", "brand Other: Kind 7=O1 Tuner=O2", "type Kind 3: Small",
+                     "type Kind 7: Other", "type Tuner: Other", "library Small/Kind 3/S1 [First_IR.lib] F",
+                     "library Other/Kind 7/O1 [First_IR.lib] F", "library Other/Tuner/O2 [First_IR.lib] F"}));
+    EXPECT_EQ(catalog->selectedObject, nullptr);
+    EXPECT_EQ(catalog->selectedKind, 0);
+
+    // The same for one device type of a brand, with a library selected.
+    auto again = Open(Document("First", Brand("Large", large)), "First_IR.lib");
+    CSLibraryBrand &brand = *again->brands[0];
+    const std::size_t kept = again->libraries.size() - 2;
+    again->selectedObject = brand.entries[4]->libraries[1]; // "L4b"
+    again->selectedKind = 23;
+    ASSERT_TRUE(again->RemoveBrandType(&brand, brand.types[4]));
+    EXPECT_TRUE(IndexAgrees(*again));
+    EXPECT_EQ(again->libraries.size(), kept);
+    EXPECT_EQ(again->selectedObject, nullptr);
+    QStringList models;
+    for (int t = 0; t < kMany; ++t) {
+        if (t != 4)
+            models << "L" + QString::number(t) << "L" + QString::number(t) + "b";
+    }
+    EXPECT_EQ(ModelNames(*again), models);
+    EXPECT_FALSE(TypeNames(*again).contains("Kind 4"));
+    EXPECT_EQ(TypeNames(*again).size(), kMany - 1);
+}
+
 } // namespace
