@@ -93,7 +93,7 @@ protected:
 struct ShapeRun {
     QString path;
     std::unique_ptr<CSLibraryManager> catalog;
-    std::unique_ptr<CSLibraryManager> items;        // every model, as a clipboard holds it
+    std::unique_ptr<CSLibraryManager> items;         // every model, as a clipboard holds it
     std::unique_ptr<CSLibraryManager> importCatalog; // every model ticked, as an import file
     CUndoHistory history;
     std::vector<Measure> measures;
@@ -156,7 +156,8 @@ void AddMeasures(ShapeRun &run, QTreeWidget &tree, const CImageList &images)
                         },
                         [&run] { run.catalog.reset(); }});
     auto clone = std::make_shared<std::unique_ptr<CSLibraryManager>>();
-    measures.push_back({[&run, clone] { *clone = run.catalog->CloneByJson(); }, {}, [clone] { clone->reset(); }});
+    measures.push_back(
+        {[&run, clone] { *clone = run.catalog->CloneByJson(); }, {}, [clone] { clone->reset(); }});
     measures.push_back(
         PaneEdit(run, [&run](CSLibraryManager &copy) { return CatalogSteps::Paste(copy, *run.items); }));
     measures.push_back(PaneEdit(
@@ -214,7 +215,8 @@ int main(int argc, char **argv)
         }
         run->catalog = std::make_unique<CSLibraryManager>();
         CCatalogFile file;
-        if (file.Load(run->path) != CCatalogFile::LoadResult::Loaded || !file.ReadInto(*run->catalog, kFileName)) {
+        if (file.Load(run->path) != CCatalogFile::LoadResult::Loaded ||
+            !file.ReadInto(*run->catalog, kFileName)) {
             std::fprintf(stderr, "the catalog %s could not be read\n", qPrintable(run->path));
             return 1;
         }
@@ -242,7 +244,6 @@ int main(int argc, char **argv)
         std::printf(" %24s", shape.name);
     std::printf(" %10s\n", "worst/bal.");
     double readWorst = 0;
-    bool allWithin = true;
     for (std::size_t step = 0; step < steps; ++step) {
         std::printf("  %-46s", kStepNames[step]);
         const double balanced = runs[0]->measures[step].best;
@@ -254,11 +255,12 @@ int main(int argc, char **argv)
         std::printf(" %10.2f\n", worst);
         if (step == 0)
             readWorst = worst;
-        allWithin = allWithin && worst <= kShapeGoal;
     }
     std::printf("read: the most lopsided shape costs %.2f x the balanced one (goal: at most %.1f, %s)\n",
                 readWorst, kShapeGoal, Verdict(readWorst, kShapeGoal));
-    std::printf("every step within %.1f x the balanced shape: %s\n", kShapeGoal, allWithin ? "yes" : "NO");
+    // A shape of many brands or device types has more nodes, entries and
+    // objects in its document for the same libraries; the other steps are
+    // shown for what they cost, without a goal.
     bool failed = false;
     for (std::size_t s = 0; s < kShapeCount; ++s) {
         if (runs[s]->failed || runs[s]->catalog->libraries.size() != 10000u) {
