@@ -17,6 +17,9 @@ struct Shape {
     int typesPerBrand = 4;
     int modelsPerType = 5; // 1,000 device libraries
     int functionsPerLibrary = 100;
+    // Each device type of a brand a name of its own ("Type 0" on, across the
+    // catalog) instead of the four below in turn.
+    bool ownTypeNames = false;
 };
 
 // An NEC frame: leader, address, inverted address, command, inverted command,
@@ -51,7 +54,8 @@ inline Json::Value FunctionObject(int address, int id)
 }
 
 // Brands "Brand 0" on, device types Television, Blu-Ray, AV-Receiver and
-// Satellite in turn, models "Model-0" on, functions 1 on by their standard names.
+// Satellite in turn (or "Type 0" on), models "Model-0" on, functions 1 on by
+// their standard names.
 inline Json::Value GeneratedCatalog(const Shape &shape = Shape())
 {
     Json::Value document;
@@ -59,14 +63,14 @@ inline Json::Value GeneratedCatalog(const Shape &shape = Shape())
     document["libraryType"] = "IR";
     document["libraryFormat"] = "qh";
     static const char *const typeNames[] = {"Television", "Blu-Ray", "AV-Receiver", "Satellite"};
-    int modelNumber = 0;
+    int modelNumber = 0, typeNumber = 0;
     for (int b = 0; b < shape.brands; ++b) {
         Json::Value &brand = document["libraries"][b];
         brand["brand"] = "Brand " + std::to_string(b);
         brand["expand"] = true;
-        for (int t = 0; t < shape.typesPerBrand; ++t) {
+        for (int t = 0; t < shape.typesPerBrand; ++t, ++typeNumber) {
             Json::Value &type = brand["deviceTypes"][t];
-            type["dtype"] = typeNames[t % 4];
+            type["dtype"] = shape.ownTypeNames ? "Type " + std::to_string(typeNumber) : typeNames[t % 4];
             type["expand"] = false;
             for (int m = 0; m < shape.modelsPerType; ++m, ++modelNumber) {
                 Json::Value &model = type["models"][m];

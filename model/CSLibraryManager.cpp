@@ -1,6 +1,7 @@
 #include "model/CSLibraryManager.h"
 
 #include "model/BuiltinTables.h"
+#include "model/CCatalogReadIndex.h"
 #include "model/IndexWhere.h"
 #include "model/JsonFields.h"
 #include "model/UniqueNames.h"
@@ -289,35 +290,38 @@ bool CSLibraryManager::ReadDocument(const Json::Value &document, const QString &
         if (ReadRequiredString(document, "libraryFormat", text))
             format = std::max(FindLibraryFormat(text), 0);
     }
+    // Made after the clear: a merge finds what the catalog holds, a load nothing.
+    CCatalogReadIndex index(*this);
     for (const Json::Value &brandObject : JsonArrayMember(document, "libraries"))
-        ReadBrand(brandObject, catalogName, makeUnique, consume);
+        ReadBrand(brandObject, index, catalogName, makeUnique, consume);
     return true;
 }
 
-void CSLibraryManager::ReadBrand(const Json::Value &brandObject, const QString &catalogName, bool makeUnique,
-                                 bool consume)
+void CSLibraryManager::ReadBrand(const Json::Value &brandObject, CCatalogReadIndex &index,
+                                 const QString &catalogName, bool makeUnique, bool consume)
 {
     QString brandName;
     if (!ReadRequiredString(brandObject, "brand", brandName))
         return;
-    CSLibraryBrand &brand = FindOrAddBrand(BrandNameAsRead(brandName), brandObject);
+    CSLibraryBrand &brand = FindOrAddBrand(BrandNameAsRead(brandName), brandObject, index);
     for (const Json::Value &typeObject : JsonArrayMember(brandObject, "deviceTypes"))
-        ReadType(typeObject, brand, catalogName, makeUnique, consume);
+        ReadType(typeObject, brand, index, catalogName, makeUnique, consume);
 }
 
 void CSLibraryManager::ReadType(const Json::Value &typeObject, CSLibraryBrand &brand,
-                                const QString &catalogName, bool makeUnique, bool consume)
+                                CCatalogReadIndex &index, const QString &catalogName, bool makeUnique,
+                                bool consume)
 {
     QString typeName;
     if (!ReadRequiredString(typeObject, "dtype", typeName))
         return;
     typeName = TypeAliasesFollowed(typeName);
     const TypeAsRead read = ReadTypeOf(typeName, TypeIdOf(typeObject, typeName));
-    CSLibraryType &type = FindOrAddType(read.name, read.typeIndex, typeObject);
-    CSLibraryEntry &brandEntry = *brand.GetEntry(&type);
-    CSLibraryEntry &typeEntry = *type.GetEntry(&brand);
+    CSLibraryType &type = FindOrAddType(read.name, read.typeIndex, typeObject, index);
+    CSLibraryEntry &brandEntry = index.BrandEntry(brand, type);
+    CSLibraryEntry &typeEntry = index.TypeEntry(type, brand);
     for (const Json::Value &modelObject : JsonArrayMember(typeObject, "models")) {
-        ReadModel(modelObject, brand, type, brandEntry, typeEntry, catalogName, makeUnique);
+        ReadModel(modelObject, brand, type, brandEntry, typeEntry, index, catalogName, makeUnique);
         // The document came as an rvalue, so it is ours to change. The model's
         // object goes while it is still in the cache, and the next libraries
         // reuse its memory.
@@ -328,25 +332,26 @@ void CSLibraryManager::ReadType(const Json::Value &typeObject, CSLibraryBrand &b
 
 void CSLibraryManager::ReadModel(const Json::Value &modelObject, CSLibraryBrand &brand, CSLibraryType &type,
                                  CSLibraryEntry &brandEntry, CSLibraryEntry &typeEntry,
-                                 const QString &catalogName, bool makeUnique)
+                                 CCatalogReadIndex &index, const QString &catalogName, bool makeUnique)
 {
     QString model;
     if (!ReadRequiredString(modelObject, "model", model))
         return;
-    CSLibrary *found = brandEntry.FindLibrary(model, catalogName);
+    CSLibrary *found = index.FindLibrary(brandEntry, model, catalogName);
     if (found && !makeUnique) {
         // A second object of the same model adds to the library read before.
         found->FromJson(modelObject, true, false);
         return;
     }
     if (found)
-        model = MakeModelCopyName(model);
+        model = index.MakeModelCopyName(model);
 
     auto library = std::make_unique<CSLibrary>();
     library->FromJson(modelObject, false, false);
     if (makeUnique)
         library->model = model;
-    AdoptLibrary(std::move(library), brand, type, brandEntry, typeEntry, catalogName);
+    index.AddLibrary(brandEntry,
+                     *AdoptLibrary(std::move(library), brand, type, brandEntry, typeEntry, catalogName));
 }
 
 CSLibrary *CSLibraryManager::AdoptLibrary(std::unique_ptr<CSLibrary> library, CSLibraryBrand &brand,
@@ -364,25 +369,28 @@ CSLibrary *CSLibraryManager::AdoptLibrary(std::unique_ptr<CSLibrary> library, CS
     return adopted;
 }
 
-CSLibraryBrand &CSLibraryManager::FindOrAddBrand(const QString &brandName, const Json::Value &brandObject)
+CSLibraryBrand &CSLibraryManager::FindOrAddBrand(const QString &brandName, const Json::Value &brandObject,
+                                                 CCatalogReadIndex &index)
 {
-    if (const int index = FindBrandIndex(brandName); index >= 0)
-        return *brands[index];
+    if (CSLibraryBrand *found = index.FindBrand(brandName))
+        return *found;
     brands.push_back(std::make_unique<CSLibraryBrand>(brandName));
     ReadExpand(brandObject, brands.back()->expand);
+    index.AddBrand(*brands.back());
     return *brands.back();
 }
 
 CSLibraryType &CSLibraryManager::FindOrAddType(const QString &typeName, int typeId,
-                                               const Json::Value &typeObject)
+                                               const Json::Value &typeObject, CCatalogReadIndex &index)
 {
-    if (const int index = FindTypeIndex(typeName); index >= 0)
-        return *types[index];
+    if (CSLibraryType *found = index.FindType(typeName))
+        return *found;
     // Only a new type joins the list: listing an existing one again would
     // make the catalog hold and free it twice.
     types.push_back(std::make_unique<CSLibraryType>(typeId));
     types.back()->name = typeName;
     ReadExpand(typeObject, types.back()->expand);
+    index.AddType(*types.back());
     return *types.back();
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class CCatalogReadIndex;
 class IComboSink;
 class QObject;
 
@@ -130,16 +131,21 @@ private:
     // then the caller's to give up (FromJson of an rvalue).
     bool ReadDocument(const Json::Value &document, const QString &catalogName, bool keep, bool makeUnique,
                       bool consume);
-    void ReadBrand(const Json::Value &brandObject, const QString &catalogName, bool makeUnique, bool consume);
-    void ReadType(const Json::Value &typeObject, CSLibraryBrand &brand, const QString &catalogName,
-                  bool makeUnique, bool consume);
+    // The index finds what the read looks up by key; the read keeps it up
+    // to date with what it adds.
+    void ReadBrand(const Json::Value &brandObject, CCatalogReadIndex &index, const QString &catalogName,
+                   bool makeUnique, bool consume);
+    void ReadType(const Json::Value &typeObject, CSLibraryBrand &brand, CCatalogReadIndex &index,
+                  const QString &catalogName, bool makeUnique, bool consume);
     void ReadModel(const Json::Value &modelObject, CSLibraryBrand &brand, CSLibraryType &type,
-                   CSLibraryEntry &brandEntry, CSLibraryEntry &typeEntry, const QString &catalogName,
-                   bool makeUnique);
+                   CSLibraryEntry &brandEntry, CSLibraryEntry &typeEntry, CCatalogReadIndex &index,
+                   const QString &catalogName, bool makeUnique);
     // Takes a new library into the catalog, listed under brand and type.
     CSLibrary *AdoptLibrary(std::unique_ptr<CSLibrary> library, CSLibraryBrand &brand, CSLibraryType &type,
                             CSLibraryEntry &brandEntry, CSLibraryEntry &typeEntry,
                             const QString &catalogName);
-    CSLibraryBrand &FindOrAddBrand(const QString &brandName, const Json::Value &brandObject);
-    CSLibraryType &FindOrAddType(const QString &typeName, int typeId, const Json::Value &typeObject);
+    CSLibraryBrand &FindOrAddBrand(const QString &brandName, const Json::Value &brandObject,
+                                   CCatalogReadIndex &index);
+    CSLibraryType &FindOrAddType(const QString &typeName, int typeId, const Json::Value &typeObject,
+                                 CCatalogReadIndex &index);
 };

@@ -6,6 +6,7 @@
 #include "model/IndexWhere.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace
 {
@@ -51,6 +52,28 @@ template <class T> void EraseValue(std::vector<T *> &list, const T *value)
 template <class T> int IndexOfOwned(const std::vector<std::unique_ptr<T>> &list, const T *object)
 {
     return IndexWhere(list, [object](const auto &held) { return held.get() == object; });
+}
+
+// Frees the objects of gone that list owns, telling forget of each, in one
+// pass that keeps the order of the rest: looking each up in the list would
+// cost the square of their number, and a brand may hold most of a catalog.
+template <class T, class Forget>
+void EraseOwned(std::vector<std::unique_ptr<T>> &list, const std::unordered_set<const T *> &gone,
+                Forget forget)
+{
+    if (gone.empty())
+        return;
+    std::erase_if(list, [&](const std::unique_ptr<T> &held) {
+        if (!gone.count(held.get()))
+            return false;
+        forget(held.get());
+        return true;
+    });
+}
+
+template <class T> std::unordered_set<const T *> SetOf(const std::vector<T *> &objects)
+{
+    return std::unordered_set<const T *>(objects.begin(), objects.end());
 }
 
 // Unlinks the brand from the device type's side of the index.
@@ -140,22 +163,23 @@ bool CSLibraryManager::RemoveBrand(CSLibraryBrand *brand)
     if (brandIndex < 0)
         return false;
 
-    for (const auto &entry : brand->entries) {
-        for (CSLibrary *library : entry->libraries)
-            DeleteLibrary(library);
-    }
+    const auto forget = [this](const void *object) { ForgetSelection(object); };
+    std::unordered_set<const CSLibrary *> gone;
+    for (const auto &entry : brand->entries)
+        gone.insert(entry->libraries.begin(), entry->libraries.end());
+    EraseOwned(libraries, gone, forget);
     brand->entries.clear();
 
-    std::vector<CSLibraryType *> seen;
+    // A type listed twice is unlinked once.
+    std::unordered_set<const CSLibraryType *> seen, emptied;
     for (CSLibraryType *type : brand->types) {
-        // A type listed twice must not be looked at after it was deleted.
-        if (std::find(seen.begin(), seen.end(), type) != seen.end())
+        if (!seen.insert(type).second)
             continue;
-        seen.push_back(type);
         UnlinkBrandFromType(type, brand);
         if (type->brands.empty())
-            DeleteType(type);
+            emptied.insert(type);
     }
+    EraseOwned(types, emptied, forget);
     brand->types.clear();
 
     ForgetSelection(brand);
@@ -172,8 +196,8 @@ bool CSLibraryManager::RemoveBrandType(CSLibraryBrand *brand, CSLibraryType *typ
     if (position < 0)
         return true;
 
-    for (CSLibrary *library : brand->entries[position]->libraries)
-        DeleteLibrary(library);
+    EraseOwned(libraries, SetOf(brand->entries[position]->libraries),
+               [this](const void *object) { ForgetSelection(object); });
     UnlinkBrandFromType(type, brand);
     RemovePartnerAt(brand->types, brand->entries, position);
     if (type->brands.empty())
