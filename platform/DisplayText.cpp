@@ -1,0 +1,12 @@
+#include "platform/DisplayText.h"
+
+QString DisplayText::Bounded(const QString &text)
+{
+    if (text.size() <= MaxShownLength)
+        return text;
+    qsizetype length = MaxShownLength;
+    // A character above the 16-bit range is two units: both stay or both go.
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.first(length) + QChar(0x2026);
+}

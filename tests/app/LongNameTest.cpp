@@ -1,0 +1,180 @@
+#include "CatalogPanesFixture.h"
+
+#include "app/CCheckListCtrl.h"
+#include "app/CDialogNewModel.h"
+#include "app/CDragDropTreeCtrl.h"
+#include "app/CListFrame.h"
+#include "app/CMyEditBox.h"
+#include "app/FunctionListRows.h"
+#include "model/CSLibrary.h"
+#include "model/CSLibraryBrand.h"
+#include "model/CSLibraryType.h"
+#include "platform/CCaptionBar.h"
+#include "platform/DisplayText.h"
+#include "signal/ui/CFunctionDialogBase.h"
+#include "signal/ui/FunctionDialogIds.h"
+#include "tests/support/DrawnTextRecorder.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+
+// Past the beginning a view draws, and past the 32767 characters a line edit
+// keeps of a text unless told otherwise.
+constexpr qsizetype LongLength = 33000;
+
+QString LongName(const QString &start)
+{
+    QString name = start;
+    while (name.size() < LongLength)
+        name += QChar(char16_t(u'a' + name.size() % 26));
+    return name;
+}
+
+const QString Brand = LongName("Brand ");
+const QString Model = LongName("Model ");
+const QString Function = LongName("Function ");
+const QString Description = LongName("Note ");
+
+// Enough of a name to tell it from the others.
+QString Beginning(const QString &name)
+{
+    return name.left(40);
+}
+
+// Whether text is name whole; a long text printed whole would say nothing.
+testing::AssertionResult IsWhole(const QString &text, const QString &name)
+{
+    if (text == name)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "a text of " << text.size() << " characters, \""
+                                       << Beginning(text).toStdString() << "...\", where the whole "
+                                       << name.size() << " of \"" << Beginning(name).toStdString() << "...\" were due";
+}
+
+// A library whose brand, model, one function's name and its description are
+// long, opened at the start as the settings name it.
+class LongNames : public CatalogPanesFixture
+{
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        m_libraryPath = Folder() + "Long_IR.lib";
+        ASSERT_TRUE(CCatalogFile().Save(Catalog(), m_libraryPath));
+        WriteSettings("[Project]\nproject=" + m_libraryPath.toUtf8() + "\n");
+        StartFrame();
+        ASSERT_NE(m_frame->m_pCatalog, nullptr);
+    }
+
+    void TearDown() override
+    {
+        m_frame->m_undoHistory.Destroy();
+        CatalogPanesFixture::TearDown();
+    }
+
+    static CSLibraryManager &Catalog()
+    {
+        static CSLibraryManager catalog;
+        if (catalog.libraries.empty()) {
+            catalog.name = "Long_IR.lib";
+            CSLibrary *tv = catalog.AddLibrary(Brand, "Television", Model);
+            tv->swout = 0;
+            const QString names[] = {Function, "POWER", "VOLUME"};
+            for (int i = 0; i < 3; ++i) {
+                CLibraryKeyData record;
+                record.id = i + 1;
+                record.name = names[i];
+                record.description = i == 0 ? Description : QString("short");
+                record.data = "[38000]9000-4500 560-560 560-1690 560-65535 ";
+                record.defined = 1;
+                EXPECT_TRUE(tv->AddKey(record.name, &record, -1));
+            }
+        }
+        return catalog;
+    }
+
+    // Makes the long-named model the current library, as a click on it does.
+    void SelectModel()
+    {
+        Button(m_library, ID_LIBRARY_EXPAND_ALL);
+        Click(m_library->Tree(), LibraryItem({Brand, "Television", Model}));
+        ASSERT_NE(m_frame->m_pCurrentLibrary, nullptr);
+        ASSERT_EQ(m_frame->m_pCurrentLibrary->model, Model);
+    }
+
+    CListFrame *List() const { return m_frame->findChild<CListFrame *>(); }
+    CCheckListCtrl *FunctionList() const { return List()->List(0); }
+    CLibraryKeyData *Record(const QString &name) const { return m_frame->m_pCurrentLibrary->FindKeyByName(name); }
+    size_t UndoSteps() const { return m_frame->m_undoHistory.undoList.size(); }
+};
+
+// At the start, and once the long-named model is current, every view is
+// handed a bounded beginning of each name to draw and to measure its rows by,
+// while the catalog and the items keep the whole names.
+TEST_F(LongNames, EveryViewDrawsABoundedBeginningOfTheNames)
+{
+    SelectModel();
+    Import(Catalog());
+    const struct {
+        const char *view;
+        QAbstractItemView *widget;
+        QStringList names;
+    } views[] = {
+        {"Library Explorer", m_library->Tree(), {Brand, Model}},
+        {"function list", FunctionList(), {Function, Description}},
+        {"Import Explorer", m_import->Tree(), {Brand}},
+    };
+    for (const auto &v : views) {
+        SCOPED_TRACE(v.view);
+        DrawnTextRecorder drawn;
+        v.widget->setStyle(&drawn);
+        v.widget->grab();
+        for (const QString &name : v.names)
+            EXPECT_TRUE(drawn.Drew(Beginning(name))) << Beginning(name).toStdString();
+        EXPECT_LE(drawn.Longest(), DisplayText::MaxShownLength + 1);
+        v.widget->setStyle(nullptr);
+    }
+
+    QTreeWidgetItem *brand = LibraryItem({Brand});
+    ASSERT_NE(brand, nullptr);
+    EXPECT_TRUE(IsWhole(brand->text(0), Brand));
+    EXPECT_TRUE(IsWhole(m_frame->m_pCatalog->brands.front()->name, Brand));
+    EXPECT_TRUE(IsWhole(Record(Function)->description, Description));
+}
+
+// The caption names the current library by the beginnings of its names: the
+// text it is given, the room it asks of the layout and the name it gives
+// assistive tools.
+TEST_F(LongNames, TheCaptionAsksRoomForABoundedBeginning)
+{
+    SelectModel();
+    CCaptionBar *caption = m_frame->CaptionBar();
+    EXPECT_TRUE(caption->Text().startsWith(Beginning(Brand)));
+    EXPECT_LT(caption->Text().size(), Brand.size());
+    EXPECT_LT(caption->sizeHint().width(), caption->fontMetrics().horizontalAdvance(Brand));
+    EXPECT_TRUE(caption->accessibleName().startsWith(Beginning(Brand)));
+    EXPECT_LE(caption->accessibleName().size(), DisplayText::MaxShownLength + 1);
+}
+
+// A drag of the long-named brand shows an image of its bounded beginning.
+TEST_F(LongNames, TheDragImageShowsABoundedBeginning)
+{
+    CDragDropTreeCtrl *tree = m_library->Tree();
+    QTreeWidgetItem *brand = LibraryItem({Brand});
+    Click(tree, brand);
+    const QPoint at = Centre(tree, brand);
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(tree->viewport(), at + QPoint(0, QApplication::startDragDistance() + 1));
+    ASSERT_NE(tree->DragImage(), nullptr);
+    EXPECT_LT(tree->DragImage()->width(), tree->fontMetrics().horizontalAdvance(Brand));
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(tree->DragImage(), nullptr);
+}
+
+} // namespace
