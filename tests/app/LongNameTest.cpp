@@ -177,4 +177,29 @@ TEST_F(LongNames, TheDragImageShowsABoundedBeginning)
     EXPECT_EQ(tree->DragImage(), nullptr);
 }
 
+// "New Model" under the long-named brand: the box shows the brand's bounded
+// beginning, and the model goes under that brand, not a new one of a name cut
+// short.
+TEST_F(LongNames, NewModelGoesUnderTheLongNamedBrand)
+{
+    SelectModel();
+    QString shownBrand;
+    m_ui.HandleNextDialog([&](QDialog &dialog) {
+        auto &newModel = dynamic_cast<CDialogNewModel &>(dialog);
+        shownBrand = newModel.m_wndBrand->currentText();
+        newModel.findChild<QLineEdit *>(QString::number(CDialogNewModel::ModelId))->setText("TV-2");
+        newModel.accept();
+        return dialog.result();
+    });
+    Button(m_library, ID_LIBRARY_NEW_MODEL);
+    EXPECT_TRUE(shownBrand.startsWith(Beginning(Brand)));
+    EXPECT_LE(shownBrand.size(), DisplayText::MaxShownLength + 1);
+    const CSLibraryManager &catalog = *m_frame->m_pCatalog;
+    ASSERT_EQ(catalog.brands.size(), 1u);
+    EXPECT_TRUE(IsWhole(catalog.brands.front()->name, Brand));
+    ASSERT_EQ(catalog.libraries.size(), 2u);
+    EXPECT_EQ(catalog.libraries.back()->model, "TV-2");
+    EXPECT_EQ(catalog.libraries.back()->brand, catalog.brands.front().get());
+}
+
 } // namespace
