@@ -1,5 +1,9 @@
 #include "platform/DisplayText.h"
 
+#include <QLineEdit>
+
+#include <algorithm>
+
 QString DisplayText::Bounded(const QString &text)
 {
     if (text.size() <= MaxShownLength)
@@ -9,4 +13,10 @@ QString DisplayText::Bounded(const QString &text)
     if (text.at(length - 1).isHighSurrogate())
         --length;
     return text.first(length) + QChar(0x2026);
+}
+
+void DisplayText::SetEditText(QLineEdit *edit, const QString &text)
+{
+    edit->setMaxLength(int(std::max<qsizetype>(edit->maxLength(), text.size())));
+    edit->setText(text);
 }

@@ -177,6 +177,65 @@ TEST_F(LongNames, TheDragImageShowsABoundedBeginning)
     EXPECT_EQ(tree->DragImage(), nullptr);
 }
 
+// Each editor of a name or description opens with the whole text, and ends
+// without a change when left as it opened.
+TEST_F(LongNames, EditorsStartFromAndKeepTheWholeText)
+{
+    SelectModel();
+    // The brand's label in the Library Explorer.
+    DoubleClick(m_library->Tree(), LibraryItem({Brand}));
+    auto *label = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(IsWhole(label->text(), Brand));
+    QTest::keyClick(label, Qt::Key_Return);
+    EXPECT_TRUE(IsWhole(m_frame->m_pCatalog->brands.front()->name, Brand));
+    EXPECT_EQ(UndoSteps(), 0u);
+
+    // The function's name and description cells.
+    const struct {
+        const char *cell;
+        int column;
+        QString text;
+    } cells[] = {{"name", kColumnName, Function}, {"description", kColumnDescription, Description}};
+    const int row = Record(Function)->listRow;
+    for (const auto &c : cells) {
+        SCOPED_TRACE(c.cell);
+        const QModelIndex index = FunctionList()->model()->index(row, c.column);
+        QTest::mouseDClick(FunctionList()->viewport(), Qt::LeftButton, {},
+                           FunctionList()->visualRect(index).center());
+        auto *box = qobject_cast<CMyEditBox *>(QApplication::focusWidget());
+        EXPECT_NE(box, nullptr);
+        if (!box)
+            continue;
+        EXPECT_TRUE(IsWhole(box->text(), c.text));
+        QTest::keyClick(box, Qt::Key_Return);
+        const CLibraryKeyData *record = Record(Function);
+        EXPECT_NE(record, nullptr);
+        if (record)
+            EXPECT_TRUE(IsWhole(record->description, Description));
+        EXPECT_EQ(UndoSteps(), 0u);
+    }
+    ASSERT_NE(Record(Function), nullptr);
+
+    // The function's dialog, opened on its repeat cell once it is selected,
+    // and OK.
+    const QModelIndex name = FunctionList()->model()->index(Record(Function)->listRow, kColumnName);
+    QTest::mouseClick(FunctionList()->viewport(), Qt::LeftButton, {}, FunctionList()->visualRect(name).center());
+    QString shown;
+    m_ui.HandleNextDialog([&shown](QDialog &dialog) {
+        dialog.show(); // which fills its boxes
+        shown = dialog.findChild<QLineEdit *>(QString::number(FunctionDialogIds::IDC_NAME))->text();
+        dialog.findChild<QPushButton *>("IDOK")->click();
+        return dialog.result();
+    });
+    const QModelIndex repeat = FunctionList()->model()->index(Record(Function)->listRow, kColumnRepeat);
+    FunctionList()->scrollTo(repeat);
+    QTest::mouseDClick(FunctionList()->viewport(), Qt::LeftButton, {}, FunctionList()->visualRect(repeat).center());
+    EXPECT_TRUE(IsWhole(shown, Function));
+    EXPECT_NE(Record(Function), nullptr);
+    EXPECT_EQ(UndoSteps(), 0u);
+}
+
 // "New Model" under the long-named brand: the box shows the brand's bounded
 // beginning, and the model goes under that brand, not a new one of a name cut
 // short.
