@@ -261,4 +261,35 @@ TEST_F(LongNames, NewModelGoesUnderTheLongNamedBrand)
     EXPECT_EQ(catalog.libraries.back()->brand, catalog.brands.front().get());
 }
 
+// A close after an edit saves the library with every name whole, writes the
+// settings and ends.
+TEST_F(LongNames, TheCloseSavesTheWholeNamesAndEnds)
+{
+    SelectModel();
+    const QModelIndex index = FunctionList()->model()->index(Record("POWER")->listRow, kColumnName);
+    QTest::mouseDClick(FunctionList()->viewport(), Qt::LeftButton, {}, FunctionList()->visualRect(index).center());
+    auto *box = qobject_cast<CMyEditBox *>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, "Power");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(UndoSteps(), 1u);
+
+    ClickOnNextDialog("Save");
+    EXPECT_TRUE(m_frame->close());
+    EXPECT_FALSE(m_frame->isVisible());
+    EXPECT_EQ(Settings().GetString("Project", "project"), m_libraryPath);
+    CSLibraryManager saved;
+    CCatalogFile file;
+    ASSERT_EQ(file.Load(m_libraryPath), CCatalogFile::LoadResult::Loaded);
+    ASSERT_TRUE(file.ReadInto(saved, "Long_IR.lib"));
+    ASSERT_EQ(saved.brands.size(), 1u);
+    EXPECT_TRUE(IsWhole(saved.brands.front()->name, Brand));
+    ASSERT_EQ(saved.libraries.size(), 1u);
+    EXPECT_TRUE(IsWhole(saved.libraries.front()->model, Model));
+    const CLibraryKeyData *function = saved.libraries.front()->FindKeyByName(Function);
+    ASSERT_NE(function, nullptr);
+    EXPECT_TRUE(IsWhole(function->description, Description));
+    EXPECT_NE(saved.libraries.front()->FindKeyByName("Power"), nullptr);
+}
+
 } // namespace
