@@ -5,7 +5,6 @@
 #include <Qt>
 
 class QComboBox;
-class QString;
 
 // Lets the model fill a QComboBox. A sorted sink keeps the list in
 // case-insensitive order as a sorted classic combo box does, so the index it

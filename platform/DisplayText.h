@@ -12,8 +12,8 @@ class QLineEdit;
 namespace DisplayText
 {
 
-// Characters: at the width of the narrowest letters, still wider than a
-// screen.
+// Characters: even in the narrowest letters, wider than a view is on a
+// common screen.
 constexpr qsizetype MaxShownLength = 1024;
 
 // The text itself when it is no longer than MaxShownLength; else its first

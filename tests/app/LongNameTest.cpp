@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <memory>
+
 namespace
 {
 
@@ -66,7 +68,7 @@ protected:
     {
         FrameFixture::SetUp();
         m_libraryPath = Folder() + "Long_IR.lib";
-        ASSERT_TRUE(CCatalogFile().Save(Catalog(), m_libraryPath));
+        ASSERT_TRUE(CCatalogFile().Save(*NewCatalog(), m_libraryPath));
         WriteSettings("[Project]\nproject=" + m_libraryPath.toUtf8() + "\n");
         StartFrame();
         ASSERT_NE(m_frame->m_pCatalog, nullptr);
@@ -78,23 +80,21 @@ protected:
         CatalogPanesFixture::TearDown();
     }
 
-    static CSLibraryManager &Catalog()
+    static std::unique_ptr<CSLibraryManager> NewCatalog()
     {
-        static CSLibraryManager catalog;
-        if (catalog.libraries.empty()) {
-            catalog.name = "Long_IR.lib";
-            CSLibrary *tv = catalog.AddLibrary(Brand, "Television", Model);
-            tv->swout = 0;
-            const QString names[] = {Function, "POWER", "VOLUME"};
-            for (int i = 0; i < 3; ++i) {
-                CLibraryKeyData record;
-                record.id = i + 1;
-                record.name = names[i];
-                record.description = i == 0 ? Description : QString("short");
-                record.data = "[38000]9000-4500 560-560 560-1690 560-65535 ";
-                record.defined = 1;
-                EXPECT_TRUE(tv->AddKey(record.name, &record, -1));
-            }
+        auto catalog = std::make_unique<CSLibraryManager>();
+        catalog->name = "Long_IR.lib";
+        CSLibrary *tv = catalog->AddLibrary(Brand, "Television", Model);
+        tv->swout = 0;
+        const QString names[] = {Function, "POWER", "VOLUME"};
+        for (int i = 0; i < 3; ++i) {
+            CLibraryKeyData record;
+            record.id = i + 1;
+            record.name = names[i];
+            record.description = i == 0 ? Description : QString("short");
+            record.data = "[38000]9000-4500 560-560 560-1690 560-65535 ";
+            record.defined = 1;
+            EXPECT_TRUE(tv->AddKey(record.name, &record, -1));
         }
         return catalog;
     }
@@ -114,13 +114,13 @@ protected:
     size_t UndoSteps() const { return m_frame->m_undoHistory.undoList.size(); }
 };
 
-// At the start, and once the long-named model is current, every view is
-// handed a bounded beginning of each name to draw and to measure its rows by,
-// while the catalog and the items keep the whole names.
+// With the long-named model current and the same file imported, every view
+// is handed a bounded beginning of each name to draw and to measure its rows
+// by, while the catalog and the items keep the whole names.
 TEST_F(LongNames, EveryViewDrawsABoundedBeginningOfTheNames)
 {
     SelectModel();
-    Import(Catalog());
+    Import(*NewCatalog());
     const struct {
         const char *view;
         QAbstractItemView *widget;
