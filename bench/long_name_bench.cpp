@@ -34,6 +34,7 @@ const int kRuns = qEnvironmentVariableIntValue("BENCH_RUNS") > 0 ? qEnvironmentV
 constexpr double kStartGoal = 2.0;   // seconds, the long library
 constexpr double kCloseGoal = 1.0;   // seconds, the long library
 constexpr double kRepaintGoal = 1.5; // x the short library
+constexpr int kRepaints = 20;        // a run, so that one paint's noise evens out
 
 QString Name(const QString &start, qsizetype length)
 {
@@ -99,7 +100,10 @@ struct Session {
                     frame->repaint();
                     return Seconds(begin);
                 }},
-          repaint{[this] { frame->repaint(); },
+          repaint{[this] {
+                      for (int i = 0; i < kRepaints; ++i)
+                          frame->repaint();
+                  },
                   [this] {
                       if (frame->m_pCatalog && !frame->m_pCatalog->libraries.empty())
                           frame->SelectLibrary(frame->m_pCatalog->libraries.front().get());
@@ -146,7 +150,8 @@ int main(int argc, char **argv)
                 longNames.start.best * 1e3, shortNames.start.best * 1e3, kStartGoal * 1e3,
                 Verdict(longNames.start.best, kStartGoal));
     std::printf("  repaint, the model current           long %8.2f ms  short %8.2f ms (ratio %.2f, goal: at most %.1f, %s)\n",
-                longNames.repaint.best * 1e3, shortNames.repaint.best * 1e3, repaintRatio, kRepaintGoal,
+                longNames.repaint.best * 1e3 / kRepaints, shortNames.repaint.best * 1e3 / kRepaints, repaintRatio,
+                kRepaintGoal,
                 Verdict(repaintRatio, kRepaintGoal));
     std::printf("  close                                long %8.1f ms  short %8.1f ms (goal: long at most %.0f ms, %s)\n",
                 longNames.close.best * 1e3, shortNames.close.best * 1e3, kCloseGoal * 1e3,
