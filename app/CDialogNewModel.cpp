@@ -85,7 +85,7 @@ void CDialogNewModel::Preset(QComboBox *combo, const QString &text)
     combo->setCurrentIndex(-1);
     if (text.isEmpty())
         return;
-    const int index = combo->findText(text, Qt::MatchStartsWith);
+    const int index = CComboBoxSink::FindStartingWith(combo, text);
     if (index >= 0)
         combo->setCurrentIndex(index);
     else
@@ -101,12 +101,12 @@ void CDialogNewModel::accept()
     m_bAdded = true;
     m_strModel = m_editModel->text();
 
-    m_strBrand = m_wndBrand->currentText();
+    m_strBrand = CComboBoxSink::ChosenText(m_wndBrand);
     if (m_strBrand.isEmpty()) {
         MessageBox::Show(this, QStringLiteral("Brand Name can not be Empty!"));
         return;
     }
-    m_strType = m_wndType->currentText();
+    m_strType = CComboBoxSink::ChosenText(m_wndType);
     if (m_strType.isEmpty()) {
         MessageBox::Show(this, QStringLiteral("Device Type can not be Empty!"));
         return;

@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "platform/CTreeWidgetSink.h"
+#include "platform/DisplayText.h"
 
 #include <algorithm>
 
@@ -392,7 +393,7 @@ QImage CDragDropTreeCtrl::DragBitmap() const
     const QFontMetrics metrics(font());
     int textWidth = 0;
     for (const QTreeWidgetItem *item : m_selection)
-        textWidth = std::max(textWidth, metrics.horizontalAdvance(item->text(0)));
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(DisplayText::Bounded(item->text(0))));
     const int rowHeight = std::max(metrics.height(), IconSize);
     const int step = rowHeight + RowGap;
     const int count = int(m_selection.size());
@@ -414,7 +415,7 @@ QImage CDragDropTreeCtrl::DragBitmap() const
         const QRect frame(FrameLeft, top, bitmap.width() - FrameLeft, rowHeight);
         painter.drawRect(frame.adjusted(0, 0, -1, -1));
         painter.drawText(frame.adjusted(TextInset, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         item->text(0));
+                         DisplayText::Bounded(item->text(0)));
     }
     return bitmap;
 }
@@ -469,7 +470,7 @@ QRect CDragDropTreeCtrl::TextRect(const QTreeWidgetItem *item) const
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.rect = rect;
-    option.text = item->text(0);
+    option.text = DisplayText::Bounded(item->text(0));
     option.icon = item->icon(0);
     option.features |= QStyleOptionViewItem::HasDisplay;
     if (!option.icon.isNull())

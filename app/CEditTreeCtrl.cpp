@@ -1,6 +1,7 @@
 #include "app/CEditTreeCtrl.h"
 
 #include "app/CommandIds.h"
+#include "platform/CBoundedTextDelegate.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,6 +13,8 @@ CEditTreeCtrl::CEditTreeCtrl(QWidget *parent) : QTreeWidget(parent)
     // A tree control has no column header.
     setHeaderHidden(true);
     setColumnCount(1);
+    // A pane may give the tree a delegate of its own, bounded the same way.
+    setItemDelegate(new CBoundedTextDelegate(this));
 }
 
 CEditTreeCtrl::~CEditTreeCtrl() = default;

@@ -21,6 +21,9 @@ class QKeyEvent;
 // item is editable while its own label editor is open, and an edit ends
 // there, whatever ended it. Tab and Shift+Tab end it as Enter does; the
 // tree never moves on to edit the label of the item below or above.
+//
+// A label is drawn, and its row measured, by a bounded beginning of its text
+// (CBoundedTextDelegate); the item keeps the whole text.
 class CEditTreeCtrl : public QTreeWidget, public IKeyPreTranslator
 {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 CLabelEditDelegate::CLabelEditDelegate(int maxLength, QObject *parent)
-    : QStyledItemDelegate(parent), m_maxLength(maxLength)
+    : CBoundedTextDelegate(parent), m_maxLength(maxLength)
 {
 }
 
@@ -23,7 +23,7 @@ CLabelEditDelegate *CLabelEditDelegate::Install(QAbstractItemView *view, int max
 QWidget *CLabelEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                           const QModelIndex &index) const
 {
-    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget *editor = CBoundedTextDelegate::createEditor(parent, option, index);
     if (auto *line = qobject_cast<QLineEdit *>(editor)) {
         const qsizetype shown =
             m_againText ? m_againText->size() : index.data(Qt::EditRole).toString().size();
@@ -69,7 +69,7 @@ void CLabelEditDelegate::setEditorData(QWidget *editor, const QModelIndex &index
         line->setText(*m_againText);
         return;
     }
-    QStyledItemDelegate::setEditorData(editor, index);
+    CBoundedTextDelegate::setEditorData(editor, index);
 }
 
 void CLabelEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const
@@ -82,7 +82,7 @@ void CLabelEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *, con
 
 bool CLabelEditDelegate::eventFilter(QObject *object, QEvent *event)
 {
-    const bool taken = QStyledItemDelegate::eventFilter(object, event);
+    const bool taken = CBoundedTextDelegate::eventFilter(object, event);
     // A focus loss ends the edit; when the pane refused the text, it has
     // opened an editor again with it. A window that lost its activation
     // meanwhile gets its focus handed to the tree by the view after that:

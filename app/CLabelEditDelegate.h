@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/CBoundedTextDelegate.h"
+
 #include <QPersistentModelIndex>
 #include <QPointer>
-#include <QStyledItemDelegate>
 
 #include <functional>
 #include <optional>
@@ -13,8 +14,9 @@ class QAbstractItemView;
 // new label means: the typed text never goes into the item; once the editor
 // has closed, labelEdited reports the item and the text, or labelEditCancelled
 // that there is none. An edit is open while its editor lives and shows,
-// however the view closed it.
-class CLabelEditDelegate : public QStyledItemDelegate
+// however the view closed it. The labels are drawn bounded; the editor
+// opens with the whole label.
+class CLabelEditDelegate : public CBoundedTextDelegate
 {
     Q_OBJECT
 public:

@@ -24,6 +24,7 @@
 #include "platform/CRibbonBar.h"
 #include "platform/CRibbonGroup.h"
 #include "platform/CRibbonTab.h"
+#include "platform/DisplayText.h"
 #include "platform/ModalUi.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ResourceImages.h"
@@ -357,12 +358,14 @@ void CMainFrame::UpdateCaption(const CSLibrary *library)
 
 QString CMainFrame::CaptionText(const QString &brand, const QString &type, const QString &model)
 {
+    // Of each name the bar gets what it can draw: a whole name of millions
+    // of letters would be copied at every selection, only to be cut there.
     QString text;
     for (const QString &part : {brand, type}) {
         if (!part.isEmpty())
-            text += part + QStringLiteral(" / ");
+            text += DisplayText::Bounded(part) + QStringLiteral(" / ");
     }
-    return text + model;
+    return text + DisplayText::Bounded(model);
 }
 
 void CMainFrame::LoadPaneLayout(const QString &path, const QString &name)

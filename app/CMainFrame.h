@@ -148,6 +148,7 @@ public:
     QWidget *ListArea() const { return m_pListArea; }
 
     void UpdateCaption(const CSLibrary *library);
+    // "Brand / Type / Model" of the names' beginnings the caption can draw.
     static QString CaptionText(const QString &brand, const QString &type, const QString &model);
 
     void LoadPaneLayout(const QString &path, const QString &name);

@@ -1,6 +1,7 @@
 #include "app/CMyEditBox.h"
 
 #include "app/CListFrame.h"
+#include "platform/DisplayText.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -15,7 +16,7 @@ CMyEditBox::CMyEditBox(CListFrame *owner, const QString &text, QWidget *parent)
     // A menu of its own would take the focus, and with it end the edit.
     setContextMenuPolicy(Qt::NoContextMenu);
     setFont(parent->font());
-    setText(text);
+    DisplayText::SetEditText(this, text);
     selectAll();
     show();
     setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,6 @@
 #include "platform/CCaptionBar.h"
 
+#include "platform/DisplayText.h"
 #include "platform/ResourceImages.h"
 
 #include <QFontInfo>
@@ -59,13 +60,14 @@ void CCaptionBar::SetText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    m_shown = DisplayText::Bounded(text);
     // The font is chosen when there is first something to write: choosing
     // loads fonts, which a bar with no library named need not wait for.
     if (!m_text.isEmpty() && !m_fontChosen) {
         setFont(CaptionFont(font()));
         m_fontChosen = true;
     }
-    setAccessibleName(text);
+    setAccessibleName(m_shown);
     update();
 }
 
@@ -82,7 +84,7 @@ void CCaptionBar::SetBarHeight(int height)
 
 QSize CCaptionBar::sizeHint() const
 {
-    const int textWidth = m_text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(m_text);
+    const int textWidth = m_shown.isEmpty() ? 0 : fontMetrics().horizontalAdvance(m_shown);
     return QSize(Margin * 3 + IconSize + textWidth, height());
 }
 
@@ -97,10 +99,10 @@ void CCaptionBar::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), BackgroundColor());
     const QRect iconRect(Margin, (height() - IconSize) / 2, IconSize, IconSize);
     m_icon.paint(&painter, iconRect);
-    if (m_text.isEmpty())
+    if (m_shown.isEmpty())
         return;
     const QRect textRect = rect().adjusted(iconRect.right() + 1 + Margin, 0, -Margin, 0);
     painter.setPen(TextColor());
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(m_text, Qt::ElideRight, textRect.width()));
+                     fontMetrics().elidedText(m_shown, Qt::ElideRight, textRect.width()));
 }

@@ -6,7 +6,8 @@
 // The thin bar above the function list that names the current device
 // library: the application icon, then white text on the shadow grey of
 // classic 3D frames, in a font with a cell height of 18 pixels: the largest
-// size of the widget's font whose line fits it.
+// size of the widget's font whose line fits it. Of a long text it draws, and
+// asks room for, the beginning DisplayText bounds it to.
 class CCaptionBar : public QWidget
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ protected:
 
 private:
     QString m_text;
+    QString m_shown; // what is drawn of m_text
     QIcon m_icon;
     bool m_fontChosen = false;
 };

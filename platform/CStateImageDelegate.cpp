@@ -13,7 +13,7 @@ constexpr int Gap = 3;
 } // namespace
 
 CStateImageDelegate::CStateImageDelegate(QObject *parent, CImageList stateImages)
-    : QStyledItemDelegate(parent),
+    : CBoundedTextDelegate(parent),
       m_stateImages(stateImages.Count() ? std::move(stateImages) : ResourceImages::StateImageList())
 {
 }
@@ -38,19 +38,19 @@ void CStateImageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
                                 const QModelIndex &index) const
 {
     if (!HasStateImage(index)) {
-        QStyledItemDelegate::paint(painter, option, index);
+        CBoundedTextDelegate::paint(painter, option, index);
         return;
     }
     const int state = index.data(CTreeWidgetSink::StateImageRole).toInt();
     painter->drawImage(StateImageRect(option.rect), m_stateImages.Image(state));
     QStyleOptionViewItem rest(option);
     rest.rect.setLeft(option.rect.left() + SpaceWidth());
-    QStyledItemDelegate::paint(painter, rest, index);
+    CBoundedTextDelegate::paint(painter, rest, index);
 }
 
 QSize CStateImageDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QSize size = CBoundedTextDelegate::sizeHint(option, index);
     if (HasStateImage(index)) {
         size.rwidth() += SpaceWidth();
         size.setHeight(qMax(size.height(), m_stateImages.CellSize().height() + 2));

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/CBoundedTextDelegate.h"
 #include "platform/CImageList.h"
-
-#include <QStyledItemDelegate>
 
 // Paints an item's state image (a check box of bitmap 133) in front of its
 // icon and text, as a tree view with a state image list does. The state index
 // is read from the item's StateImageRole; index 0 shows nothing and takes no room.
-class CStateImageDelegate : public QStyledItemDelegate
+// The text is drawn bounded, as every catalog view draws it.
+class CStateImageDelegate : public CBoundedTextDelegate
 {
     Q_OBJECT
 public:

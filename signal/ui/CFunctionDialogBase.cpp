@@ -5,6 +5,7 @@
 #include "platform/CReturnPressesDefault.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogControls.h"
+#include "platform/DisplayText.h"
 #include "platform/ModalUi.h"
 #include "signal/BurstText.h"
 #include "signal/ui/CWaveFormView.h"
@@ -181,7 +182,7 @@ bool CFunctionDialogBase::UpdateData(bool saveAndValidate)
         DataExchange::WriteInt(m_editRepeat, m_nRepeat);
         DataExchange::WriteInt(m_editAlwaysRepeat, m_nAlwaysRepeat);
         DataExchange::WriteInt(m_editFrequency, m_nCarrier);
-        m_editName->setText(m_strName);
+        DisplayText::SetEditText(m_editName, m_strName);
         SetDataText(m_strData);
         DataExchange::WriteReal(m_editDelay, m_dDelay);
         return true;
