@@ -248,6 +248,33 @@ protected:
     }
 
     CListFrame *List() const { return m_frame->findChild<CListFrame *>(); }
+
+    // Saves, and reads the file back with the model's own reader: the number
+    // of outputs of its one library and its functions as "name id data",
+    // sorted.
+    struct Saved {
+        int outputs = -1;
+        QStringList functions;
+    };
+    Saved SaveAndReadBack()
+    {
+        m_frame->OnFileSave();
+        CCatalogFile file(m_frame->LibraryKeys());
+        CSLibraryManager saved;
+        if (file.Load(m_libraryPath) != CCatalogFile::LoadResult::Loaded ||
+            !file.ReadInto(saved, "Den_IR.lib") || saved.libraries.size() != 1u) {
+            ADD_FAILURE() << "the saved file does not read back as one library";
+            return {};
+        }
+        Saved result{saved.libraries[0]->swout, {}};
+        for (const auto &record : saved.libraries[0]->Functions()) {
+            if (record->defined)
+                result.functions
+                    << QStringLiteral("%1 %2 %3").arg(record->name).arg(record->id).arg(record->data);
+        }
+        result.functions.sort();
+        return result;
+    }
 };
 
 // Ticked and added, the library takes the import's two outputs: the list
@@ -274,22 +301,12 @@ TEST_F(ImportOfMoreOutputs, AddShowsAndSavesTheFunctionsOfTheNewOutput)
               (QStringList{"Aux: INPUT 6", "Fan: CUSTOM", "Toggle: POWER ON"}));
     EXPECT_EQ(Rows(1, {"Toggle <1>"}), QStringList{"Toggle <1>: POWER ON <1>"});
 
-    m_frame->OnFileSave();
-    CCatalogFile file(m_frame->LibraryKeys());
-    ASSERT_EQ(file.Load(m_libraryPath), CCatalogFile::LoadResult::Loaded);
-    CSLibraryManager saved;
-    ASSERT_TRUE(file.ReadInto(saved, "Den_IR.lib"));
-    ASSERT_EQ(saved.libraries.size(), 1u);
-    EXPECT_EQ(saved.libraries[0]->swout, 2);
-    QStringList ids;
-    for (const auto &record : saved.libraries[0]->Functions()) {
-        if (record->defined)
-            ids << QStringLiteral("%1 %2 %3").arg(record->name).arg(record->id).arg(record->data);
-    }
-    ids.sort();
-    EXPECT_EQ(ids, (QStringList{"Aux 106 [36000]106-65535 ", "Fan 0 [36000]0-65535 ",
-                                "Fan <2> 2000 [36000]2000-65535 ", "POWER ON <2> 2001 [36000]2001-65535 ",
-                                "Toggle 1 [38000]1-65535 ", "Toggle <1> 1001 [38000]1001-65535 "}));
+    const Saved saved = SaveAndReadBack();
+    EXPECT_EQ(saved.outputs, 2);
+    EXPECT_EQ(saved.functions,
+              (QStringList{"Aux 106 [36000]106-65535 ", "Fan 0 [36000]0-65535 ",
+                           "Fan <2> 2000 [36000]2000-65535 ", "POWER ON <2> 2001 [36000]2001-65535 ",
+                           "Toggle 1 [38000]1-65535 ", "Toggle <1> 1001 [38000]1001-65535 "}));
 }
 
 TEST_F(ImportOfMoreOutputs, OneUndoGivesBackTheOutputsAndRedoTheMerge)
@@ -357,20 +374,11 @@ TEST_F(OpenOfAModelListedTwice, ShowsAndSavesTheFunctionsOfTheSecondListing)
     EXPECT_EQ(Rows(0, {"Fan", "Aux", "Toggle"}),
               (QStringList{"Aux: INPUT 6", "Fan: CUSTOM", "Toggle: POWER ON"}));
 
-    m_frame->OnFileSave();
-    CCatalogFile file(m_frame->LibraryKeys());
-    ASSERT_EQ(file.Load(m_libraryPath), CCatalogFile::LoadResult::Loaded);
-    CSLibraryManager saved;
-    ASSERT_TRUE(file.ReadInto(saved, "Den_IR.lib"));
-    ASSERT_EQ(saved.libraries.size(), 1u);
-    EXPECT_EQ(saved.libraries[0]->swout, 2);
-    QStringList names;
-    for (const auto &record : saved.libraries[0]->Functions()) {
-        if (record->defined)
-            names << record->name;
-    }
-    names.sort();
-    EXPECT_EQ(names, (QStringList{"Aux", "Fan", "Fan <2>", "Toggle", "Toggle <1>"}));
+    const Saved saved = SaveAndReadBack();
+    EXPECT_EQ(saved.outputs, 2);
+    EXPECT_EQ(saved.functions, (QStringList{"Aux 106 [36000]106-65535 ", "Fan 0 [36000]0-65535 ",
+                                            "Fan <2> 2000 [36000]2000-65535 ", "Toggle 1 [38000]1-65535 ",
+                                            "Toggle <1> 1001 [38000]1001-65535 "}));
 }
 
 class ImportWithoutLibrary : public CatalogPanesFixture
