@@ -83,10 +83,13 @@ trap 'rm -f "${temporaries[@]}"' EXIT
 failures=() # one line each: what was not put in place, and why
 
 # The last line a failed command wrote, as the reason a line gives.
+# A command ended by a signal (a copy past the user's limit on the size of a
+# file, say) wrote nothing.
 reason() {
-    local said
+    local said=()
     mapfile -t said <"$errors"
-    REPLY=${said[-1]:-}
+    REPLY="it could not be written whole"
+    ((${#said[@]} == 0)) || REPLY=${said[-1]}
 }
 
 # Every copy is made under a temporary name beside its target, on the

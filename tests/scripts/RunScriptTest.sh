@@ -328,6 +328,31 @@ if [ -n "$full_disk" ]; then
     check "the picture is whole" same "$picture" "$program/Remote_ButtonComposite.png"
 fi
 
+# A copy ended by the limit on the size of a file the user runs under, where
+# cp is stopped by a signal and says nothing: the run still names what it
+# could not move, and leaves it whole where it was.
+if [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(stat -c %d /dev/shm)" != "$(stat -c %d "$tmp")" ]; then
+    limited=$(mktemp -d /dev/shm/solvane-test.XXXXXX)
+    trap 'cleanup; rm -rf "$small" "$limited"' EXIT
+    from=$tmp/limited-build
+    mkdir -p "$from/Library/User"
+    printf '#!/bin/sh\n' >"$from/solvane"
+    cp "$picture" "$from/Remote_ButtonComposite.png"
+    head -c 262144 /dev/urandom >"$from/Library/User/Big_IR.lib"
+    cp "$from/Library/User/Big_IR.lib" "$tmp/Limited_IR.lib"
+    status=0
+    bash -c 'ulimit -f 16; exec bash "$1" "$2" "$3"' _ "$repo/scripts/place-program.sh" "$from" \
+        "$limited/Solvane" >"$tmp/out" 2>&1 || status=$?
+    check "a placing past the limit on a file's size fails" test "$status" != 0
+    check "it names the library it could not move" \
+        grep -qF "Library/User/Big_IR.lib was not moved into $limited/Solvane/ and stays in $from/: " "$tmp/out"
+    check "the library stays whole in the build" same "$tmp/Limited_IR.lib" "$from/Library/User/Big_IR.lib"
+    check "no copy cut short is left" test -z "$(find "$limited" -name '.solvane-copy.*' -o -name '*Big*')"
+    rm -rf "$limited"
+else
+    echo "SKIPPED: a copy stopped by the limit on a file's size: /dev/shm is no other disk" >&2
+fi
+
 if ((failures)); then
     cat "$tmp/out" >&2
     exit 1
